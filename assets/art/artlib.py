@@ -2,7 +2,16 @@
 
 Every picture is drawn from code (pycairo, or SVG through rsvg-convert) and
 encoded by Pillow with fixed settings, so rendering twice gives the same bytes.
+
+Each picture is drawn twice from the same code: at its own size and at twice
+that size for high-density displays (saved as NAME@2x.EXT). The drawing code
+always works in the 1x picture's pixels; surface() scales its context, px()
+turns 1x pixel places into the picture's pixels, and text is laid out with the
+1x metrics (text_extents, font_extents) so both sizes show the same
+composition while the glyphs are hinted for the size they are drawn at
+(show_text, text_path place them where 1x does).
 """
+import contextlib
 import io
 import math
 import os
@@ -15,12 +24,116 @@ from PIL import Image
 FONT_DIRS = ["/usr/share/fonts/truetype", "/usr/share/fonts/opentype"]
 
 
+# ---------------------------------------------------------------- scale
+
+_scale = 1
+
+
+def scale():
+    """The factor the current picture is drawn at: 1 or 2."""
+    return _scale
+
+
+@contextlib.contextmanager
+def drawn_at(factor):
+    """Draw (and save) the pictures made inside the block at factor x."""
+    global _scale
+    old, _scale = _scale, factor
+    try:
+        yield
+    finally:
+        _scale = old
+
+
+def px(value):
+    """A 1x pixel place or size (a number or a tuple of them) in the pixels
+    of the picture being drawn."""
+    if isinstance(value, (tuple, list)):
+        return tuple(v * _scale for v in value)
+    return value * _scale
+
+
+def put_pixel(img, xy, colour):
+    """Sets the 1x pixel xy of img: a square of scale() x scale() pixels."""
+    x, y = px(xy)
+    if _scale == 1:
+        img.putpixel((x, y), colour)
+    else:
+        img.paste(colour, (x, y, x + _scale, y + _scale))
+
+
 # ---------------------------------------------------------------- surfaces
 
-def surface(width, height):
-    """A new ARGB cairo surface and its context."""
-    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, width, height)
-    return surf, cairo.Context(surf)
+def context(surf, factor=None):
+    """A context on surf whose user space is the 1x picture's pixels."""
+    ctx = cairo.Context(surf)
+    factor = _scale if factor is None else factor
+    if factor != 1:
+        ctx.scale(factor, factor)
+    return ctx
+
+
+def surface(width, height, factor=None):
+    """A new ARGB cairo surface for a width x height (1x pixels) picture and
+    its context; factor overrides the current scale (1 for a surface in the
+    target's own device pixels)."""
+    factor = _scale if factor is None else factor
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, width * factor, height * factor)
+    return surf, context(surf, factor)
+
+
+def _layout_context(ctx):
+    """ctx as it is at 1x: same font, options and transformation without the
+    picture's scale, so that text measures the same at every size."""
+    if _scale == 1:
+        return ctx
+    m = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    m.set_matrix(ctx.get_matrix().multiply(cairo.Matrix(1 / _scale, 0, 0, 1 / _scale, 0, 0)))
+    m.set_font_face(ctx.get_font_face())
+    m.set_font_matrix(ctx.get_font_matrix())
+    m.set_font_options(ctx.get_font_options())
+    return m
+
+
+def text_extents(ctx, text):
+    """ctx.text_extents(text) as measured at 1x."""
+    return _layout_context(ctx).text_extents(text)
+
+
+def font_extents(ctx):
+    """ctx.font_extents() as measured at 1x."""
+    return _layout_context(ctx).font_extents()
+
+
+def _glyphs(ctx, text):
+    """The glyphs of text at the current point, placed as at 1x, and the
+    point after them."""
+    x, y = ctx.get_current_point()
+    layout = _layout_context(ctx)
+    glyphs = layout.get_scaled_font().text_to_glyphs(x, y, text, False)
+    ext = layout.text_extents(text)
+    return glyphs, (x + ext.x_advance, y + ext.y_advance)
+
+
+def show_text(ctx, text):
+    """ctx.show_text(text) with the glyphs where 1x puts them: at 2x each
+    glyph is hinted for its size, but words and lines keep their spacing."""
+    if _scale == 1:
+        ctx.show_text(text)
+        return
+    glyphs, end = _glyphs(ctx, text)
+    ctx.show_glyphs(glyphs)
+    ctx.move_to(*end)
+
+
+def text_path(ctx, text):
+    """ctx.text_path(text) with the glyphs where 1x puts them."""
+    if _scale == 1:
+        ctx.text_path(text)
+        return
+    glyphs, end = _glyphs(ctx, text)
+    ctx.glyph_path(glyphs)
+    ctx.move_to(*end)
 
 
 def to_image(surf):
@@ -34,7 +147,8 @@ def to_image(surf):
 
 
 def svg_to_image(svg_text, width, height):
-    """Render SVG source at an exact pixel size with rsvg-convert."""
+    """Render SVG source at an exact pixel size (1x pixels) with rsvg-convert."""
+    width, height = px((width, height))
     out = subprocess.run(
         ["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png"],
         input=svg_text.encode("utf-8"), capture_output=True, check=True).stdout
@@ -73,8 +187,9 @@ def rounded_rect(ctx, x, y, w, h, r):
 # ---------------------------------------------------------------- encoders
 
 def _check_size(img, size):
-    if size is not None and img.size != tuple(size):
-        raise ValueError(f"picture is {img.size}, wanted {tuple(size)}")
+    """size is the 1x picture's; the image must be that size at scale()."""
+    if size is not None and img.size != px(tuple(size)):
+        raise ValueError(f"picture is {img.size}, wanted {px(tuple(size))}")
 
 
 def save_jpeg(img, path, size=None, quality=90):
@@ -166,4 +281,8 @@ def write_ico(path, images):
 
 
 def out_path(out_dir, name):
+    """Where the picture NAME.EXT goes; at 2x it is NAME@2x.EXT."""
+    if _scale != 1:
+        stem, ext = os.path.splitext(name)
+        name = f"{stem}@{_scale}x{ext}"
     return os.path.join(out_dir, name)

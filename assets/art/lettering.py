@@ -13,7 +13,7 @@ black here and the rest of the picture is left transparent.
 import cairo
 from PIL import Image
 
-from artlib import hinted_font, rgb, surface, to_image
+from artlib import drawn_at, hinted_font, rgb, scale, show_text, surface, text_extents, to_image
 
 FACE = "PT Sans Narrow"
 TOP = rgb("#ffff99")      # the show's pale yellow
@@ -38,7 +38,7 @@ def _pens(text, px):
     pens, pen = [], 0
     for ch in text:
         pens.append(pen)
-        pen += round(ctx.text_extents(ch).x_advance)
+        pen += round(text_extents(ctx, ch).x_advance)
     return pens
 
 
@@ -50,21 +50,22 @@ def coverage(text, px, size, x, baseline):
     for ch, pen in zip(text, _pens(text, px)):
         if ch != " ":
             ctx.move_to(x + pen, baseline)
-            ctx.show_text(ch)
+            show_text(ctx, ch)
     return to_image(surf).split()[3]
 
 
 def cap_height(px):
     _, ctx = surface(4, 4)
     _font_context(ctx, px)
-    return round(-ctx.text_extents("H").y_bearing)
+    return round(-text_extents(ctx, "H").y_bearing)
 
 
 def ink_box(text, px):
     """(left, right) of the columns that stay inked after sharpening,
     relative to the pen start."""
     margin = px
-    mask = coverage(text, px, (len(text) * px + 2 * margin, 2 * px), margin, px + px // 2)
+    with drawn_at(1):
+        mask = coverage(text, px, (len(text) * px + 2 * margin, 2 * px), margin, px + px // 2)
     cut = round(SHARPEN_LOW * 255)
     box = mask.point(lambda v: 255 if v > cut else 0).getbbox()
     return box[0] - margin, box[2] - margin
@@ -92,6 +93,8 @@ def word_image(text, size, px, x=0):
     column is x and the capitals are centred vertically. Inked pixels are
     fully opaque and already blended towards black; the others are
     transparent. Raises ValueError if the word (with its shadow) does not fit.
+    The layout is that of 1x; at 2x the glyphs are drawn (and hinted) at
+    twice the size and the shadow falls two pixels down and right.
     """
     w, h = size
     cap = cap_height(px)
@@ -100,16 +103,17 @@ def word_image(text, size, px, x=0):
         raise ValueError(f"{text!r} needs {right - left + 1} x {cap + 1} px, picture is {w} x {h}")
     baseline = (h - cap) // 2 + cap
     top = baseline - cap
+    k = scale()
     cov = coverage(text, px, size, x - left, baseline).load()
-    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    out = Image.new("RGBA", (w * k, h * k), (0, 0, 0, 0))
     px_out = out.load()
-    for yy in range(h):
-        col = _row_colour((yy + 0.5 - top) / cap)
-        for xx in range(w):
+    for yy in range(h * k):
+        col = _row_colour(((yy + 0.5) / k - top) / cap)
+        for xx in range(w * k):
             c = _sharpen(cov[xx, yy] / 255.0)
             s = 0.0
-            if xx > 0 and yy > 0:
-                s = _sharpen(cov[xx - 1, yy - 1] / 255.0) * (1 - c)
+            if xx >= k and yy >= k:
+                s = _sharpen(cov[xx - k, yy - k] / 255.0) * (1 - c)
             if c <= 0 and s <= 0:
                 continue
             rgb_out = (col[i] * c + SHADOW[i] * s for i in range(3))

@@ -7,6 +7,8 @@ import math
 
 import cairo
 
+from artlib import text_extents, text_path
+
 FACE = "PT Sans"
 
 
@@ -56,7 +58,7 @@ def draw_logo(ctx, x, baseline, cap_height, fill=(1, 1, 1), outline=(0.08, 0.08,
             pieces.append(("mic", pen + r, baseline - r, r))
             pen += 2 * r + cap_height * tracking * 2
         else:
-            ext = ctx.text_extents(ch)
+            ext = text_extents(ctx, ch)
             pieces.append(("char", pen - ext.x_bearing, baseline, ch))
             pen += ext.width + cap_height * tracking * 2
     width = pen - x - cap_height * tracking * 2
@@ -67,7 +69,7 @@ def draw_logo(ctx, x, baseline, cap_height, fill=(1, 1, 1), outline=(0.08, 0.08,
             if kind == "char":
                 ctx.new_path()
                 ctx.move_to(a, b)
-                ctx.text_path(c)
+                text_path(ctx, c)
                 if stroke_pass:
                     ctx.set_line_width(outline_width * 2)
                     ctx.set_line_join(cairo.LINE_JOIN_ROUND)

@@ -218,8 +218,9 @@ class Painter:
 
     def _offset(self, amount, direction=LIGHT):
         # the same light direction in device space, whatever the user transform
-        return self.ctx.device_to_user_distance(direction[0] * amount * self.unit,
-                                                 direction[1] * amount * self.unit)
+        k = artlib.scale()
+        return self.ctx.device_to_user_distance(direction[0] * amount * self.unit * k,
+                                                 direction[1] * amount * self.unit * k)
 
     def fill(self, path, base, sh=0.05, hl=0.0, shadow=None, highlight=None,
              grad=0.06, deep=None, deep_sh=0.0):
@@ -291,8 +292,9 @@ class Painter:
         ctx.fill()
         for k in range(8):
             a = k * math.pi / 4
-            dx, dy = self.ctx.device_to_user_distance(math.cos(a) * width * self.unit,
-                                                      math.sin(a) * width * self.unit)
+            k = artlib.scale()
+            dx, dy = self.ctx.device_to_user_distance(math.cos(a) * width * self.unit * k,
+                                                      math.sin(a) * width * self.unit * k)
             ctx.translate(dx, dy)
             ctx.append_path(path)
             ctx.translate(-dx, -dy)
@@ -384,7 +386,8 @@ class Person:
     # ---------------------------------------------------------- helpers
 
     def anchor(self, name, x, y):
-        self.anchors[name] = self.ctx.user_to_device(x, y)
+        dx, dy = self.ctx.user_to_device(x, y)
+        self.anchors[name] = (dx / artlib.scale(), dy / artlib.scale())
 
     def fill(self, build, base, **kw):
         path = take_path(self.ctx, build)

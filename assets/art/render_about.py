@@ -58,7 +58,7 @@ def set_font(ctx, size, face="PT Sans", bold=False, italic=False):
 
 
 def advance(ctx, text):
-    return ctx.text_extents(text).x_advance
+    return artlib.text_extents(ctx, text).x_advance
 
 
 def show(ctx, text, x, baseline, colour, align="left", tracking=0.0):
@@ -71,11 +71,11 @@ def show(ctx, text, x, baseline, colour, align="left", tracking=0.0):
     ctx.set_source_rgb(*colour)
     if not tracking:
         ctx.move_to(x, baseline)
-        ctx.show_text(text)
+        artlib.show_text(ctx, text)
     else:
         for ch in text:
             ctx.move_to(x, baseline)
-            ctx.show_text(ch)
+            artlib.show_text(ctx, ch)
             x += advance(ctx, ch) + tracking
     return width
 
@@ -108,7 +108,7 @@ def paragraph(ctx, text, x, top, width, leading, colour, justify=False):
         pen = x
         for w, wd in zip(words, widths):
             ctx.move_to(pen, y)
-            ctx.show_text(w)
+            artlib.show_text(ctx, w)
             pen += wd + gap
         y += leading
     return y - leading
@@ -155,15 +155,15 @@ def extruded(ctx, text, x, baseline, size, depth, face_top, face_bottom, side, e
         shade = tuple(c * (0.75 + 0.25 * (1 - k)) for c in side)
         ctx.new_path()
         ctx.move_to(x + i * 0.8, baseline + i)
-        ctx.text_path(text)
+        artlib.text_path(ctx, text)
         ctx.set_source_rgb(*shade)
         ctx.fill_preserve()
         ctx.set_line_width(1.0)
         ctx.stroke()
     ctx.new_path()
     ctx.move_to(x, baseline)
-    ctx.text_path(text)
-    ext = ctx.text_extents(text)
+    artlib.text_path(ctx, text)
+    ext = artlib.text_extents(ctx, text)
     grad = cairo.LinearGradient(0, baseline + ext.y_bearing, 0, baseline)
     grad.add_color_stop_rgb(0, *face_top)
     grad.add_color_stop_rgb(1, *face_bottom)
@@ -210,7 +210,7 @@ def channel_logo(ctx):
     # the letters fill the room between the badge and the page's edge
     x, right = cx + r + 5, W - 6 - 6
     set_font(ctx, 40, "PT Sans Narrow", bold=True)
-    ext = ctx.text_extents(CHANNEL)
+    ext = artlib.text_extents(ctx, CHANNEL)
     size = 40 * (right - x) / (ext.width + ext.x_bearing)
     return extruded(ctx, CHANNEL, x, cy + 13, size, 6,
                     rgb("#fff6b0"), rgb("#ffc21a"), rgb("#7a0a0a"), rgb("#5a0000"))
@@ -239,7 +239,7 @@ def band(ctx):
         pen = x + dx
         for ch in MODEL:
             ctx.move_to(pen, base + dy)
-            ctx.text_path(ch)
+            artlib.text_path(ctx, ch)
             pen += advance(ctx, ch) + tracking
         if colour:
             ctx.set_source_rgb(*rgb(colour))
@@ -279,7 +279,7 @@ def signature(ctx):
     x, base = W - 10 - w, 463
     ctx.new_path()
     ctx.move_to(x, base)
-    ctx.text_path(SIGNATURE + " " + YEAR)
+    artlib.text_path(ctx, SIGNATURE + " " + YEAR)
     grad = cairo.LinearGradient(x, 0, x + w, 0)
     grad.add_color_stop_rgb(0, *rgb("#d8101c"))
     grad.add_color_stop_rgb(0.55, *rgb("#e0127a"))
@@ -315,7 +315,7 @@ def artwork():
 
 def collage_image():
     surf = collage.image_to_surface(artwork())
-    ctx = cairo.Context(surf)
+    ctx = artlib.context(surf)
     title_block(ctx)
     text_block(ctx)
     channel_logo(ctx)

@@ -10,7 +10,7 @@ import math
 import cairo
 
 import silhouettes as sil
-from artlib import out_path, rounded_rect, save_gif, save_jpeg, surface, to_image
+from artlib import out_path, put_pixel, rounded_rect, save_gif, save_jpeg, surface, to_image
 from logo import draw_logo
 
 W, H = 816, 172
@@ -164,10 +164,9 @@ def back_arrow():
         ctx.set_source_rgb(*colour)
         ctx.fill()
     img = to_image(surf)
-    px = img.load()
     for x, y in ((0, 0), (1, 0), (0, 1)):
         for cx, cy in ((x, y), (w - 1 - x, y), (x, h - 1 - y), (w - 1 - x, h - 1 - y)):
-            px[cx, cy] = (0, 0, 0, 0)
+            put_pixel(img, (cx, cy), (0, 0, 0, 0))
     return img
 
 

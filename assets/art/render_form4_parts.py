@@ -6,11 +6,10 @@ soft edges are mixed with black before they are cut, so it sits cleanly on
 the page. The button has no transparent colour: its rounded corners show the
 black of the page behind them.
 """
-import os
-
 import cairo
 
-from artlib import rgb, rounded_rect, save_gif, surface, to_image
+from artlib import (out_path, rgb, rounded_rect, save_gif, show_text, surface, text_extents,
+                    text_path, to_image)
 
 HEADING_SIZE = (75, 14)
 BUTTON_SIZE = (109, 19)
@@ -29,13 +28,13 @@ def _spaced_text_path(ctx, text, x, baseline, tracking):
     pen = x
     for ch in text:
         ctx.move_to(pen, baseline)
-        ctx.text_path(ch)
-        pen += ctx.text_extents(ch).x_advance + tracking
+        text_path(ctx, ch)
+        pen += text_extents(ctx, ch).x_advance + tracking
     return pen - tracking - x
 
 
 def _spaced_width(ctx, text, tracking):
-    return sum(ctx.text_extents(ch).x_advance for ch in text) + tracking * (len(text) - 1)
+    return sum(text_extents(ctx, ch).x_advance for ch in text) + tracking * (len(text) - 1)
 
 
 def heading_image():
@@ -97,18 +96,18 @@ def button_image():
     ctx.select_font_face("PT Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(12)
     text = "ВСЕ РЕЗИДЕНТЫ"
-    ext = ctx.text_extents(text)
+    ext = text_extents(ctx, text)
     x = round((w - ext.x_advance) / 2)
     baseline = 14
     for dy, colour in ((1, (0.3, 0, 0, 0.6)), (0, (1, 1, 1, 1))):
         ctx.set_source_rgba(*colour)
         ctx.move_to(x, baseline + dy)
-        ctx.show_text(text)
+        show_text(ctx, text)
     return to_image(surf)
 
 
 def render(out_dir):
-    save_gif(heading_image(), os.path.join(out_dir, "form4-heading.gif"),
+    save_gif(heading_image(), out_path(out_dir, "form4-heading.gif"),
              size=HEADING_SIZE, transparent=True)
-    save_gif(button_image(), os.path.join(out_dir, "form4-button.gif"),
+    save_gif(button_image(), out_path(out_dir, "form4-button.gif"),
              size=BUTTON_SIZE, transparent=False)

@@ -114,7 +114,7 @@ def scene(dx, dy, with_logo=True, **look):
 
 
 def crop(img, rect):
-    x, y, w, h = rect
+    x, y, w, h = artlib.px(rect)
     return img.crop((x, y, x + w, y + h))
 
 
@@ -124,7 +124,7 @@ def render(out_dir):
     artlib.save_jpeg(background, bg_path, size=(W, H))
     # the banner is cut from the decoded background, so it matches it exactly
     with Image.open(bg_path) as decoded:
-        banner = decoded.convert("RGB").crop((0, 0, W, 93))
+        banner = decoded.convert("RGB").crop(artlib.px((0, 0, W, 93)))
     artlib.save_bmp24(banner, artlib.out_path(out_dir, "form2-logo.bmp"), size=(W, 93))
 
     photo_scene, _ = scene(0, 0)

@@ -8,7 +8,7 @@ and kept clear of both.
 """
 import cairo
 
-from artlib import hinted_font, out_path, save_gif, surface, to_image
+from artlib import hinted_font, out_path, save_gif, show_text, surface, text_extents, to_image
 
 BAR_HEIGHT = 33
 FACE = "PT Sans"
@@ -50,9 +50,9 @@ def _layout(ctx, word):
     pens, pen = [], 0
     for ch in word:
         pens.append(pen)
-        pen += round(ctx.text_extents(ch).x_advance) + TRACKING
-    first = ctx.text_extents(word[0])
-    last = ctx.text_extents(word[-1])
+        pen += round(text_extents(ctx, ch).x_advance) + TRACKING
+    first = text_extents(ctx, word[0])
+    last = text_extents(ctx, word[-1])
     left = first.x_bearing
     right = pens[-1] + last.x_bearing + last.width
     return pens, left, right
@@ -80,7 +80,7 @@ def entry(word, width, right_separator, stops):
         ctx.set_source_rgb(*colour)
         for ch, pen in zip(word, pens):
             ctx.move_to(x0 + pen + dx, BASELINE + dy)
-            ctx.show_text(ch)
+            show_text(ctx, ch)
     return to_image(surf)
 
 

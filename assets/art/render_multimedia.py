@@ -11,7 +11,8 @@ from PIL import Image, ImageChops
 
 import lettering
 import people
-from artlib import out_path, rgb, rounded_rect, save_gif, save_jpeg, surface, to_image
+from artlib import (out_path, px, rgb, rounded_rect, save_gif, save_jpeg, show_text, surface,
+                    text_extents, to_image)
 from logo import draw_logo
 
 SHEET_W, SHEET_H = 735, 392
@@ -55,7 +56,7 @@ def _text(ctx, s, x, y, size, colour, align="left", face="PT Sans", tracking=0.0
           hinted=False):
     """Draw s in bold with its baseline at y; returns the advance."""
     _font(ctx, size, face, hinted)
-    width = sum(ctx.text_extents(ch).x_advance for ch in s) + tracking * (len(s) - 1)
+    width = sum(text_extents(ctx, ch).x_advance for ch in s) + tracking * (len(s) - 1)
     if align == "center":
         x -= width / 2
     elif align == "right":
@@ -65,11 +66,11 @@ def _text(ctx, s, x, y, size, colour, align="left", face="PT Sans", tracking=0.0
     if tracking:
         for ch in s:
             ctx.move_to(pen, y)
-            ctx.show_text(ch)
-            pen += ctx.text_extents(ch).x_advance + tracking
+            show_text(ctx, ch)
+            pen += text_extents(ctx, ch).x_advance + tracking
     else:
         ctx.move_to(x, y)
-        ctx.show_text(s)
+        show_text(ctx, s)
     return width
 
 
@@ -263,7 +264,7 @@ def duotone_layer(ctx, draw, lut=RED_DUOTONE):
     """
     target = ctx.get_target()
     w, h = target.get_width(), target.get_height()
-    surf, lctx = surface(w, h)
+    surf, lctx = surface(w, h, factor=1)
     lctx.set_matrix(ctx.get_matrix())
     draw(lctx)
     layer = to_image(surf)
@@ -475,7 +476,7 @@ def thumbnail(draw):
     surf, ctx = surface(THUMB_W * SUPER, THUMB_H * SUPER)
     ctx.scale(THUMB_W * SUPER / DW, THUMB_H * SUPER / DH)
     draw(ctx)
-    return to_image(surf).convert("RGB").resize((THUMB_W, THUMB_H), Image.LANCZOS)
+    return to_image(surf).convert("RGB").resize(px((THUMB_W, THUMB_H)), Image.LANCZOS)
 
 
 # ------------------------------------------------------------ the sheet
@@ -510,7 +511,7 @@ def sheet():
         # the three sizes spread evenly under the thumbnail
         base = y + THUMB_H + 2 * PAD + 13
         _font(ctx, 11, hinted=True)
-        widths = [ctx.text_extents(t).x_advance for t in SIZES]
+        widths = [text_extents(ctx, t).x_advance for t in SIZES]
         inner = THUMB_W - 16
         gap = (inner - sum(widths)) / 2
         pen = x + PAD + 8
@@ -526,8 +527,8 @@ def sheet():
     mctx.fill()
     mask = to_image(mask_surf).split()[3]
     for pos, thumb in thumbs:
-        img.paste(thumb, pos, mask)
-    if img.crop(ARROW_CORNER).getextrema() != ((0, 0),) * 3:
+        img.paste(thumb, px(pos), mask)
+    if img.crop(px(ARROW_CORNER)).getextrema() != ((0, 0),) * 3:
         raise ValueError("the back arrow's corner of the sheet must stay plain black")
     return img
 

@@ -17,7 +17,9 @@ import os
 import cairo
 from PIL import Image
 
-from artlib import rgb, rounded_rect, save_gif, save_jpeg, surface, to_image
+import artlib
+from artlib import (font_extents, out_path, rgb, rounded_rect, save_gif, save_jpeg, scale,
+                    show_text, surface, text_extents, to_image)
 import render_form4_parts as parts
 from logo import draw_logo, draw_mic
 
@@ -85,7 +87,7 @@ def wrap(ctx, text, width):
     lines, cur = [], ""
     for word in text.split():
         trial = word if not cur else cur + " " + word
-        if cur and ctx.text_extents(trial).x_advance > width:
+        if cur and text_extents(ctx, trial).x_advance > width:
             lines.append(cur)
             cur = word
         else:
@@ -154,14 +156,14 @@ def page(form, resident, heading, button, portrait):
 
     # name, under the heading
     _text_options(ctx)
-    y = HEADING_TOP + heading.height + 8
+    y = HEADING_TOP + heading.height // scale() + 8
     _font(ctx, 17, bold=True)
     name_lines = wrap(ctx, resident["caption"], text_right - LEFT)
-    asc = ctx.font_extents()[0]
+    asc = font_extents(ctx)[0]
     ctx.set_source_rgb(*(c / 255 for c in NAME_YELLOW))
     for line in name_lines:
         ctx.move_to(LEFT, round(y + asc))
-        ctx.show_text(line)
+        show_text(ctx, line)
         y += 21
     y += 5
     # a short rule in the show's reds under the name
@@ -181,11 +183,11 @@ def page(form, resident, heading, button, portrait):
     # taller pages get a little more air between the lines
     room = by - 20 - y
     step = max(19, min(23, math.floor(room / (len(bio) + 1))))
-    asc = ctx.font_extents()[0]
+    asc = font_extents(ctx)[0]
     ctx.set_source_rgb(1, 1, 1)
     for line in bio:
         ctx.move_to(LEFT, round(y + asc))
-        ctx.show_text(line)
+        show_text(ctx, line)
         y += step
     if y > by - 6:
         raise ValueError(f"form{form}: biography runs into the button")
@@ -204,11 +206,11 @@ def page(form, resident, heading, button, portrait):
 
     img = to_image(surf).convert("RGB")
     photo = portrait(form, PHOTO_WIDTH, ph)
-    if photo.size != (PHOTO_WIDTH, ph):
+    if photo.size != artlib.px((PHOTO_WIDTH, ph)):
         raise ValueError(f"form{form}: photograph is {photo.size}")
-    img.paste(photo.convert("RGB"), (px, py))
-    img.paste(heading, (LEFT, HEADING_TOP), heading)
-    img.paste(button.convert("RGB"), (bx, by))
+    img.paste(photo.convert("RGB"), artlib.px((px, py)))
+    img.paste(heading, artlib.px((LEFT, HEADING_TOP)), heading)
+    img.paste(button.convert("RGB"), artlib.px((bx, by)))
     return img
 
 
@@ -219,4 +221,4 @@ def render(out_dir):
     portrait = find_portrait()
     for form, ((w, h), _) in PAGES.items():
         img = page(form, residents[form], heading, button, portrait)
-        save_jpeg(img, os.path.join(out_dir, f"form{form}-page.jpg"), size=(w, h))
+        save_jpeg(img, out_path(out_dir, f"form{form}-page.jpg"), size=(w, h))

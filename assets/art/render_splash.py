@@ -9,7 +9,8 @@ import math
 import cairo
 from PIL import Image
 
-from artlib import out_path, save_jpeg, surface, to_image, write_ico
+from artlib import (out_path, save_jpeg, scale, show_text, surface, text_extents, to_image,
+                    write_ico)
 
 W, H = 448, 336
 CX, CY = W / 2, H / 2          # the ring sits on the picture's centre
@@ -117,12 +118,12 @@ def _draw_word(ctx):
     ctx.set_font_size(10)
     ctx.set_source_rgb(1, 1, 1)
     for i, ch in enumerate(WORD):
-        ext = ctx.text_extents(ch)
+        ext = text_extents(ctx, ch)
         # each letter centred in its own cell, so the spacing looks even
         cell = WORD_LEFT + i * WORD_PITCH
         x = round(cell + (6 - ext.width) / 2 - ext.x_bearing)
         ctx.move_to(x, WORD_BASELINE)
-        ctx.show_text(ch)
+        show_text(ctx, ch)
 
 
 def artwork(ring_colour):
@@ -147,6 +148,8 @@ def render(out_dir):
     save_jpeg(artwork(GREY), out_path(out_dir, "form1-normal.jpg"), size=(W, H), quality=95)
     highlight = out_path(out_dir, "form1-highlight.jpg")
     save_jpeg(artwork(RED), highlight, size=(W, H), quality=95)
+    if scale() != 1:
+        return  # the icon keeps its own sizes, up to 256 px
     small = icon_images(highlight)
     write_ico(out_path(out_dir, "kirmavo.ico"),
               [(img, 8) for img in small] + [(img, 32) for img in small])

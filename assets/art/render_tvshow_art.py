@@ -2,7 +2,7 @@
 import cairo
 
 import lettering
-from artlib import out_path, rgb, save_gif, save_jpeg, surface, to_image
+from artlib import out_path, rgb, save_gif, save_jpeg, show_text, surface, to_image
 
 HEADING = "TV-SHOW НА ПАРУС-ТВ"
 
@@ -100,11 +100,11 @@ def channel_logo():
     ctx.set_font_size(21)
     ctx.set_source_rgb(*BLUE_DARK)
     ctx.move_to(79, 33)
-    ctx.show_text("ПАРУС")
+    show_text(ctx, "ПАРУС")
     ctx.set_font_size(17)
     ctx.set_source_rgb(*RED)
     ctx.move_to(80, 52)
-    ctx.show_text("ТВ")
+    show_text(ctx, "ТВ")
     return to_image(surf)
 
 

@@ -41,7 +41,7 @@ def wrap(ctx, text, width):
     lines, cur = [], ""
     for word in text.split():
         trial = (cur + " " + word).strip()
-        if ctx.text_extents(trial).x_advance <= width or not cur:
+        if artlib.text_extents(ctx, trial).x_advance <= width or not cur:
             cur = trial
         else:
             lines.append(cur)
@@ -84,12 +84,12 @@ def band(ctx, w, h, name, title):
     ctx.set_font_size(NAME_SIZE)
     y = top + 5 + NAME_SIZE * 0.78
     ctx.move_to(7, round(y))
-    ctx.show_text(name)
+    artlib.show_text(ctx, name)
     ctx.select_font_face("PT Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
     ctx.set_font_size(TITLE_SIZE)
     for i, line in enumerate(lines):
         ctx.move_to(7, round(y + 14 + 13 * i))
-        ctx.show_text(line)
+        artlib.show_text(ctx, line)
 
 
 def portrait(p):
