@@ -1,56 +1,136 @@
-// The built-in pictures: format, pixel size and transparency of each, the
-// icon's six images, and that every picture sits in a rectangle of exactly
-// its own size.
+// The built-in pictures: format, pixel size and transparency of each and of
+// its twin at twice the size for high-density displays, the pictures that
+// must match part of another at both sizes, the icon's six images, and that
+// every picture sits in a rectangle of exactly its own size.
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "screens/screens.h"
 #include "ui/pictures.h"
 
 using namespace kirmavo;
 
+namespace {
+
+struct Picture {
+  QString file;
+  QByteArray format;
+  QSize size;
+  bool transparent;
+};
+
+// Every picture the screens show, at its own (1x) size.
+std::vector<Picture> screenPictures() {
+  std::vector<Picture> all;
+  auto row = [&all](const QByteArray &file, const char *format, QSize size, bool transparent = false) {
+    all.push_back({QString::fromLatin1(file), format, size, transparent});
+  };
+  row("form1-normal.jpg", "jpeg", {448, 336});
+  row("form1-highlight.jpg", "jpeg", {448, 336});
+  row("back-arrow.gif", "gif", {20, 19}, true);
+  row("form2-background.jpg", "jpeg", {448, 336});
+  row("form2-logo.bmp", "bmp", {448, 93});
+  row("form2-host.jpg", "jpeg", {240, 221});
+  row("form2-closeup.bmp", "bmp", {91, 132});
+  for (auto [name, width] : {std::pair{"residents", 101}, {"afisha", 116}, {"multimedia", 110}, {"tvshow", 91}}) {
+    row(QByteArray("form2-") + name + ".gif", "gif", {width, 33});
+    row(QByteArray("form2-") + name + "-dark.gif", "gif", {width, 33});
+  }
+  row("form2-separator.gif", "gif", {2, 33});
+  row("form3-banner.jpg", "jpeg", {816, 172});
+  row("form4-heading.gif", "gif", {75, 14}, true);
+  row("form4-button.gif", "gif", {109, 19});
+  for (auto photo : {"left", "middle", "right"}) row(QByteArray("form4-photo-") + photo + ".jpg", "jpeg", {200, 300});
+  const QSize pages[] = {{548, 340}, {548, 346}, {548, 346}, {548, 346}, {548, 346}, {549, 328},
+                         {548, 290}, {549, 346}, {548, 345}, {548, 346}, {548, 346}, {548, 432}};
+  for (int i = 0; i < 12; ++i) row(QByteArray("form") + QByteArray::number(i + 5) + "-page.jpg", "jpeg", pages[i]);
+  row("form17-banner.jpg", "jpeg", {816, 172});
+  row("form18-heading.gif", "gif", {117, 13}, true);
+  row("form18-logo.jpg", "jpeg", {147, 61});
+  row("form18-woman.jpg", "jpeg", {180, 218});
+  row("form18-man.jpg", "jpeg", {180, 245});
+  row("form19-jokes.gif", "gif", {44, 17}, true);
+  row("form19-wallpapers.gif", "gif", {80, 17}, true);
+  row("form19-sheet.jpg", "jpeg", {735, 392});
+  row("form20-collage.jpg", "jpeg", {655, 491});
+  return all;
+}
+
+// NAME.EXT at scale 1, NAME@2x.EXT at scale 2.
+QString at(int scale, const QString &file) {
+  if (scale == 1) return file;
+  const qsizetype dot = file.lastIndexOf('.');
+  return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
+// The decoded picture in its own pixels (a reader gives an @2x file a device
+// pixel ratio of 2, which would halve it when painted).
+QImage load(const QString &file) {
+  QImage image(":/images/" + file);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+QImage over(const QImage &image, QRgb ground) {
+  QImage flat(image.size(), QImage::Format_RGB32);
+  flat.fill(ground);
+  QPainter(&flat).drawImage(0, 0, image);
+  return flat;
+}
+
+// Mean difference per colour channel (0..255) between part and the same-sized
+// area of whole whose top-left corner is at.
+double meanDifference(const QImage &part, const QImage &whole, QPoint at) {
+  const QImage a = part.convertToFormat(QImage::Format_RGB32);
+  const QImage b = whole.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(at.x() + x, at.y() + y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// part lies in whole at `at`: close there, and closer than one pixel off in
+// any direction (where whole leaves room for that).
+void verifyLiesAt(const QImage &part, const QImage &whole, QPoint at, double bound) {
+  const double here = meanDifference(part, whole, at);
+  QVERIFY2(here < bound, qPrintable(QStringLiteral("mean difference %1").arg(here)));
+  const QRect room = whole.rect();
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QRect moved(at + QPoint(dx, dy), part.size());
+      if ((dx || dy) && room.contains(moved))
+        QVERIFY2(here < meanDifference(part, whole, moved.topLeft()),
+                 qPrintable(QStringLiteral("fits better moved by (%1, %2)").arg(dx).arg(dy)));
+    }
+}
+
+}  // namespace
+
 class AssetsTest : public QObject {
   Q_OBJECT
  private slots:
+  // Each picture and its twin at twice the size, in the same format with the
+  // same transparency.
   void pictures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
-    auto row = [](const QByteArray &file, const char *format, QSize size, bool transparent = false) {
-      QTest::newRow(file.constData()) << QString::fromLatin1(file) << QByteArray(format) << size << transparent;
-    };
-    row("form1-normal.jpg", "jpeg", {448, 336});
-    row("form1-highlight.jpg", "jpeg", {448, 336});
-    row("back-arrow.gif", "gif", {20, 19}, true);
-    row("form2-background.jpg", "jpeg", {448, 336});
-    row("form2-logo.bmp", "bmp", {448, 93});
-    row("form2-host.jpg", "jpeg", {240, 221});
-    row("form2-closeup.bmp", "bmp", {91, 132});
-    for (auto [name, width] : {std::pair{"residents", 101}, {"afisha", 116}, {"multimedia", 110}, {"tvshow", 91}}) {
-      row(QByteArray("form2-") + name + ".gif", "gif", {width, 33});
-      row(QByteArray("form2-") + name + "-dark.gif", "gif", {width, 33});
-    }
-    row("form2-separator.gif", "gif", {2, 33});
-    row("form3-banner.jpg", "jpeg", {816, 172});
-    row("form4-heading.gif", "gif", {75, 14}, true);
-    row("form4-button.gif", "gif", {109, 19});
-    for (auto photo : {"left", "middle", "right"}) row(QByteArray("form4-photo-") + photo + ".jpg", "jpeg", {200, 300});
-    const QSize pages[] = {{548, 340}, {548, 346}, {548, 346}, {548, 346}, {548, 346}, {549, 328},
-                           {548, 290}, {549, 346}, {548, 345}, {548, 346}, {548, 346}, {548, 432}};
-    for (int i = 0; i < 12; ++i) row(QByteArray("form") + QByteArray::number(i + 5) + "-page.jpg", "jpeg", pages[i]);
-    row("form17-banner.jpg", "jpeg", {816, 172});
-    row("form18-heading.gif", "gif", {117, 13}, true);
-    row("form18-logo.jpg", "jpeg", {147, 61});
-    row("form18-woman.jpg", "jpeg", {180, 218});
-    row("form18-man.jpg", "jpeg", {180, 245});
-    row("form19-jokes.gif", "gif", {44, 17}, true);
-    row("form19-wallpapers.gif", "gif", {80, 17}, true);
-    row("form19-sheet.jpg", "jpeg", {735, 392});
-    row("form20-collage.jpg", "jpeg", {655, 491});
+    for (const Picture &p : screenPictures())
+      for (int scale : {1, 2}) {
+        const QString file = at(scale, p.file);
+        QTest::newRow(qPrintable(file)) << file << p.format << p.size * scale << p.transparent;
+      }
   }
   void pictures() {
     QFETCH(QString, file);
@@ -69,6 +149,15 @@ class AssetsTest : public QObject {
       QVERIFY(f.open(QIODevice::ReadOnly));
       const QByteArray head = f.read(30);
       QCOMPARE(qFromLittleEndian<quint16>(head.constData() + 28), quint16(24));  // bits per pixel
+    } else {
+      // baseline, full colour resolution: three components, each sampled 1 x 1
+      QFile f(":/images/" + file);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QByteArray jpeg = f.readAll();
+      const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+      QVERIFY(frame > 0);
+      QCOMPARE(int(quint8(jpeg[frame + 9])), 3);
+      for (int c = 0; c < 3; ++c) QCOMPARE(int(quint8(jpeg[frame + 11 + 3 * c])), 0x11);
     }
   }
 
@@ -79,10 +168,91 @@ class AssetsTest : public QObject {
     QCOMPARE(qAlpha(arrow.pixel(10, 9)), 255);
   }
 
+  // A twin is the same picture drawn finer: reduced to the 1x size it lines
+  // up with the 1x picture, with its colours, over black (the ground of the
+  // transparent lettering) and, for the transparent places, over white.
+  void twinsShowTheSamePicture_data() {
+    QTest::addColumn<QString>("file");
+    for (const Picture &p : screenPictures()) QTest::newRow(qPrintable(p.file)) << p.file;
+  }
+  void twinsShowTheSamePicture() {
+    QFETCH(QString, file);
+    const QImage one = load(file);
+    const QImage two = load(at(2, file));
+    QCOMPARE(two.size(), one.size() * 2);
+    for (QRgb ground : {qRgb(0, 0, 0), qRgb(255, 255, 255)}) {
+      const QImage a = over(one, ground);
+      const QImage b = over(two, ground).scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      // the edge rows and columns stay out, so that every shift has room
+      const QRect inner = a.rect().adjusted(a.width() > 2, a.height() > 2, -(a.width() > 2), -(a.height() > 2));
+      verifyLiesAt(a.copy(inner), b, inner.topLeft(), ground == qRgb(0, 0, 0) ? 24 : 48);
+    }
+  }
+
+  // The corners are the only transparent places: the twin's are the 1x
+  // ones, pixel for pixel doubled, so its edge is as clean.
+  void theBackArrowsTwinHasItsTransparentPixels() {
+    const QImage one = load("back-arrow.gif");
+    const QImage two = load("back-arrow@2x.gif");
+    QCOMPARE(two.size(), one.size() * 2);
+    for (int y = 0; y < two.height(); ++y)
+      for (int x = 0; x < two.width(); ++x) QCOMPARE(qAlpha(two.pixel(x, y)), qAlpha(one.pixel(x / 2, y / 2)));
+  }
+
+  void theLogoBannerIsTheTopOfTheBackground_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+  }
   void theLogoBannerIsTheTopOfTheBackground() {
-    const QImage background = QImage(":/images/form2-background.jpg").convertToFormat(QImage::Format_RGB32);
-    const QImage banner = QImage(":/images/form2-logo.bmp").convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(banner, background.copy(0, 0, 448, 93));
+    QFETCH(int, scale);
+    const QImage background = load(at(scale, "form2-background.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage banner = load(at(scale, "form2-logo.bmp")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(banner, background.copy(0, 0, 448 * scale, 93 * scale));
+  }
+
+  // The highlighted entries lie over the normal ones, so the word (its pale
+  // yellow core) must not move between the two.
+  void theMenuEntriesAndTheirDarkTwinsShowTheWordInOnePlace_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("scale");
+    for (auto entry : {"residents", "afisha", "multimedia", "tvshow"})
+      for (int scale : {1, 2}) QTest::addRow("%s %dx", entry, scale) << QString::fromLatin1(entry) << scale;
+  }
+  void theMenuEntriesAndTheirDarkTwinsShowTheWordInOnePlace() {
+    QFETCH(QString, entry);
+    QFETCH(int, scale);
+    const QImage normal = load(at(scale, "form2-" + entry + ".gif"));
+    const QImage dark = load(at(scale, "form2-" + entry + "-dark.gif"));
+    QCOMPARE(dark.size(), normal.size());
+    int ink = 0, moved = 0;
+    for (int y = 0; y < normal.height(); ++y)
+      for (int x = 0; x < normal.width(); ++x) {
+        const bool a = qGreen(normal.pixel(x, y)) > 160, b = qGreen(dark.pixel(x, y)) > 160;
+        ink += a;
+        moved += a != b;
+      }
+    QVERIFY(ink > 100 * scale * scale);
+    QVERIFY2(moved * 50 < ink, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(moved).arg(ink)));
+  }
+
+  // The profile pages show the decoded back button right under their hotspot.
+  void theProfilePagesShowTheButtonUnderTheirHotspot_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("scale");
+    for (int id = Form5; id <= Form16; ++id)
+      for (int scale : {1, 2}) QTest::addRow("Form%d %dx", id, scale) << id << scale;
+  }
+  void theProfilePagesShowTheButtonUnderTheirHotspot() {
+    QFETCH(int, form);
+    QFETCH(int, scale);
+    const ui::ScreenDef &def = screens::definition(FormId(form));
+    const QImage page = load(at(scale, QString::fromLatin1(def.picture.data(), qsizetype(def.picture.size()))));
+    const QImage button = load(at(scale, "form4-button.gif"));
+    const auto hotspot =
+        std::find_if(def.controls.begin(), def.controls.end(), [](const ui::Control &c) { return c.name == "Image1"; });
+    QVERIFY(hotspot != def.controls.end());
+    verifyLiesAt(button, page, ui::pixelRect(hotspot->rect).topLeft() * scale, 8);
   }
 
   void theIconHoldsSixOpaqueImagesInOrder() {
