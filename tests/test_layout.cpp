@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 
 #include "screens/screens.h"
 #include "ui/fonts.h"
@@ -29,6 +30,33 @@ QRect inkOf(const ui::Control &c, const QString &text, QSize label) {
   for (int y = 0; y < canvas.height(); ++y)
     for (int x = 0; x < canvas.width(); ++x)
       if (qAlpha(canvas.pixel(x, y)) > 64) ink |= QRect(x - 100, y, 1, 1);
+  return ink;
+}
+
+// The ink of each line of a caption as the label draws it (wrapped, top
+// aligned), in label coordinates: the lines are told apart by their pitch.
+QList<QRect> lineInk(const ui::Control &c, const QString &text, QSize label) {
+  const QFont font = ui::toQFont(c.font);
+  const int align = c.alignment == ui::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  const int flags = Qt::TextWordWrap | Qt::AlignTop | align;
+  const QRect area(100, 0, label.width(), label.height() * 4);
+  QImage canvas(label.width() + 200, area.height(), QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter p(&canvas);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(area, flags, text);
+  p.end();
+  const QFontMetrics metrics(font);
+  const int lines = qRound(qreal(metrics.boundingRect(area, flags, text).height()) / metrics.lineSpacing());
+  const qreal pitch = qreal(metrics.boundingRect(area, flags, text).height()) / std::max(lines, 1);
+  QList<QRect> ink(std::max(lines, 1));
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      if (qAlpha(canvas.pixel(x, y)) > 0) {
+        const int line = std::clamp(int(y / pitch), 0, int(ink.size()) - 1);
+        ink[line] |= QRect(x - 100, y, 1, 1);
+      }
   return ink;
 }
 
@@ -57,6 +85,40 @@ class LayoutTest : public QObject {
       }
     }
     QVERIFY(checked >= 20);
+  }
+
+  // Each directory name keeps clear of the red frame round its label: every
+  // line of it leaves at least 4 pixels, the frame's 2-pixel line included,
+  // between its ink and the frame's outer edge on either side.
+  void theDirectoryNamesKeepClearOfTheirFrames() {
+    const ui::ScreenDef &def = screens::definition(Form3);
+    int checked = 0;
+    for (const ui::Control &label : def.controls) {
+      if (label.kind != ui::Kind::Label) continue;
+      const auto frame = std::ranges::find_if(def.controls, [&](const ui::Control &s) {
+        return s.kind == ui::Kind::Shape && s.rect.left == label.rect.left && s.rect.width == label.rect.width;
+      });
+      QVERIFY2(frame != def.controls.end(), label.name.data());
+      const QRect box = ui::pixelRect(label.rect);
+      const QRect edges = ui::pixelRect(frame->rect).translated(-box.left(), 0);
+      const QString caption = ui::qstr(label.caption);
+      const QList<QRect> lines = lineInk(label, caption, box.size());
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString where = QStringLiteral("%1 line %2 of \"%3\": ink from %4 to %5, frame from %6 to %7")
+                                  .arg(ui::qstr(label.name))
+                                  .arg(i + 1)
+                                  .arg(caption)
+                                  .arg(lines[i].left())
+                                  .arg(lines[i].right())
+                                  .arg(edges.left())
+                                  .arg(edges.right());
+        QVERIFY2(!lines[i].isEmpty(), qPrintable(where));
+        QVERIFY2(lines[i].left() - edges.left() >= 4, qPrintable(where));
+        QVERIFY2(edges.right() - lines[i].right() >= 4, qPrintable(where));
+      }
+      ++checked;
+    }
+    QCOMPARE(checked, 13);
   }
 
   void theWebAddressIsOneLine() {
