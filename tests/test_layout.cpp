@@ -16,16 +16,31 @@ using namespace kirmavo;
 
 namespace {
 
-// Where a caption puts ink when nothing clips it, in label coordinates.
-QRect inkOf(const ui::Control &c, const QString &text, QSize label) {
-  QImage canvas(label.width() + 200, label.height() * 4 + 40, QImage::Format_ARGB32_Premultiplied);
-  canvas.fill(Qt::transparent);
-  QPainter p(&canvas);
+// A caption drawn the way its label draws it (wrapped at word boundaries, top
+// aligned) but with nothing clipped: the label's column starts at x = 100.
+struct Drawn {
+  QImage canvas;
+  QRect area;
+  int flags;
+};
+
+Drawn draw(const ui::Control &c, const QString &text, QSize label) {
+  const int align = c.alignment == ui::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+  Drawn d{QImage(label.width() + 200, label.height() * 4 + 40, QImage::Format_ARGB32_Premultiplied),
+          {},
+          Qt::TextWordWrap | Qt::AlignTop | align};
+  d.area = QRect(100, 0, label.width(), d.canvas.height());
+  d.canvas.fill(Qt::transparent);
+  QPainter p(&d.canvas);
   p.setFont(ui::toQFont(c.font));
   p.setPen(Qt::black);
-  const int align = c.alignment == ui::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-  p.drawText(QRect(100, 0, label.width(), canvas.height()), Qt::TextWordWrap | Qt::AlignTop | align, text);
-  p.end();
+  p.drawText(d.area, d.flags, text);
+  return d;
+}
+
+// Where a caption puts ink when nothing clips it, in label coordinates.
+QRect inkOf(const ui::Control &c, const QString &text, QSize label) {
+  const QImage canvas = draw(c, text, label).canvas;
   QRect ink;
   for (int y = 0; y < canvas.height(); ++y)
     for (int x = 0; x < canvas.width(); ++x)
@@ -33,30 +48,18 @@ QRect inkOf(const ui::Control &c, const QString &text, QSize label) {
   return ink;
 }
 
-// The ink of each line of a caption as the label draws it (wrapped, top
-// aligned), in label coordinates: the lines are told apart by their pitch.
+// Every pixel of ink, however faint, of each line of a caption, in label
+// coordinates; the lines are told apart by their pitch.
 QList<QRect> lineInk(const ui::Control &c, const QString &text, QSize label) {
-  const QFont font = ui::toQFont(c.font);
-  const int align = c.alignment == ui::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-  const int flags = Qt::TextWordWrap | Qt::AlignTop | align;
-  const QRect area(100, 0, label.width(), label.height() * 4);
-  QImage canvas(label.width() + 200, area.height(), QImage::Format_ARGB32_Premultiplied);
-  canvas.fill(Qt::transparent);
-  QPainter p(&canvas);
-  p.setFont(font);
-  p.setPen(Qt::black);
-  p.drawText(area, flags, text);
-  p.end();
-  const QFontMetrics metrics(font);
-  const int lines = qRound(qreal(metrics.boundingRect(area, flags, text).height()) / metrics.lineSpacing());
-  const qreal pitch = qreal(metrics.boundingRect(area, flags, text).height()) / std::max(lines, 1);
-  QList<QRect> ink(std::max(lines, 1));
-  for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x)
-      if (qAlpha(canvas.pixel(x, y)) > 0) {
-        const int line = std::clamp(int(y / pitch), 0, int(ink.size()) - 1);
-        ink[line] |= QRect(x - 100, y, 1, 1);
-      }
+  const Drawn d = draw(c, text, label);
+  const QFontMetrics metrics(ui::toQFont(c.font));
+  const int height = metrics.boundingRect(d.area, d.flags, text).height();
+  const int lines = std::max(1, qRound(qreal(height) / metrics.lineSpacing()));
+  const qreal pitch = qreal(height) / lines;
+  QList<QRect> ink(lines);
+  for (int y = 0; y < d.canvas.height(); ++y)
+    for (int x = 0; x < d.canvas.width(); ++x)
+      if (qAlpha(d.canvas.pixel(x, y)) > 0) ink[std::min(int(y / pitch), lines - 1)] |= QRect(x - 100, y, 1, 1);
   return ink;
 }
 

@@ -60,7 +60,8 @@ Look options (all optional)
   face_w, jaw, nose, eye_shape, eye_color, ears, lines, brows
                face variety: width factor; "normal" | "square" | "narrow" |
                "round"; "small" | "straight" | "big" | "round"; "almond" |
-               "round" | "narrow"; iris colour; ear size; age lines; "frown"
+               "round" | "narrow"; iris colour; ear size; age lines; brows
+               "frown" | "thick"
   glasses      None | "rect" | "round"
   sunglasses   True / False
   hat          None | "hat" | "cap" (hat_color, cap_pattern="camo")
@@ -975,7 +976,7 @@ class Person:
         """An open shirt collar that stands round the neck and spreads its
         points over the lapels, edged so that it reads against the shirt."""
         nw = self.nw
-        edge = shade(shirt, 0.72)
+        edge = shade(shirt, 0.5)
         for s in (-1, 1):
             def build(c, s=s):
                 c.move_to(s * (nw * 0.92 - 0.03), 0.88)            # behind the neck's side
@@ -1324,7 +1325,7 @@ class Person:
             inner = (s * 0.06 + ex, 0.415 + raise_ + (0.025 if L["brows"] == "frown" or e == "shout" else 0))
             mid = (s * 0.14 + ex, 0.39 + raise_)
             outer = (s * 0.215 + ex, 0.41 + raise_ * 0.5)
-            th = 0.03 if not self.female else 0.018
+            th = 0.018 if self.female else 0.044 if L["brows"] == "thick" else 0.03
 
             def brow(c, inner=inner, mid=mid, outer=outer, th=th):
                 c.move_to(*inner)
@@ -2682,7 +2683,8 @@ PROFILES = {
             skin="medium", jaw="square", nose="big", eye_shape="narrow", face_w=1.05, brows="frown"),
     6: dict(backdrop="stage", top="suit_open", jacket="#1d1e24", stand_mic=True, arm_r="gesture",
             hair="side_part", hair_color="dark", expression="neutral", beard="stubble", build="broad",
-            jaw="square", face_w=1.06, nose="big", eye_color="#3c5a70", collar="spread", cx=0.47),
+            jaw="square", face_w=1.06, nose="big", eye_color="#3c5a70", collar="spread", cx=0.47,
+            brows="thick"),
     7: dict(backdrop="red_logo", top="striped", arm_r="ear", hair="short", hair_color="brown",
             expression="grin", build="medium", turn=0.3, eye_shape="round", nose="round", ears=1.25,
             face_w=1.02),
