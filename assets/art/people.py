@@ -863,6 +863,7 @@ class Person:
         vb = 2.38  # bottom of the V where the lapels meet
         shirt = col(L["shirt"])
         inner = "suit" if t == "suit" else "open"
+        spread = t == "suit_open" and L["collar"] == "spread"
 
         def v(c, top=None):
             c.move_to(-nw - 0.06, top or 1.0)
@@ -884,7 +885,7 @@ class Person:
         else:
             p.fill(vpath, shirt, sh=0.1, hl=0.0, grad=0.02)
             ctx.save()
-            if inner == "open" and L["collar"] == "spread":
+            if spread:
                 # clipped to the V raised into the neck's shadow, so that the
                 # skin covers the shirt's top edge whole: no light seam there
                 p.clip_to(take_path(ctx, lambda c: v(c, top=0.9)))
@@ -931,7 +932,7 @@ class Person:
                 ctx.restore()
             ctx.restore()
             # shirt collar points
-            for s in (-1, 1) if not (inner == "open" and L["collar"] == "spread") else ():
+            for s in () if spread else (-1, 1):
                 def cb(c, s=s):
                     c.move_to(s * (nw + 0.05), 0.98)
                     if inner == "open":
@@ -956,7 +957,7 @@ class Person:
                 c.close_path()
             self.fill(lap, light(jacket, 0.05), sh=0.035, hl=0.02, grad=0.0,
                       shadow=shade(jacket, 0.6))
-        if t == "suit_open" and L["collar"] == "spread":
+        if spread:
             self.draw_spread_collar(shirt)
         # buttons and a crease line
         for yy in (2.62, 3.0):
