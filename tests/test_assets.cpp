@@ -161,11 +161,17 @@ class AssetsTest : public QObject {
     }
   }
 
-  void theBackArrowsCornersAreTransparent() {
+  // The four corner pixels, one each, are the only transparent ones: the
+  // button is whole on any background.
+  void theBackArrowIsOpaqueButForItsFourCornerPixels() {
     const QImage arrow(":/images/back-arrow.gif");
-    for (QPoint corner : {QPoint(0, 0), QPoint(19, 0), QPoint(0, 18), QPoint(19, 18)})
-      QCOMPARE(qAlpha(arrow.pixel(corner)), 0);
-    QCOMPARE(qAlpha(arrow.pixel(10, 9)), 255);
+    QCOMPARE(arrow.size(), QSize(20, 19));
+    const QRect r = arrow.rect();
+    const QList<QPoint> corners{r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+    for (int y = 0; y < r.height(); ++y)
+      for (int x = 0; x < r.width(); ++x)
+        QVERIFY2(qAlpha(arrow.pixel(x, y)) == (corners.contains(QPoint(x, y)) ? 0 : 255),
+                 qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
   }
 
   // A twin is the same picture drawn finer: reduced to the 1x size it lines

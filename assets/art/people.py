@@ -60,7 +60,8 @@ Look options (all optional)
   face_w, jaw, nose, eye_shape, eye_color, ears, lines, brows
                face variety: width factor; "normal" | "square" | "narrow" |
                "round"; "small" | "straight" | "big" | "round"; "almond" |
-               "round" | "narrow"; iris colour; ear size; age lines; "frown"
+               "round" | "narrow"; iris colour; ear size; age lines; brows
+               "frown" | "thick"
   glasses      None | "rect" | "round"
   sunglasses   True / False
   hat          None | "hat" | "cap" (hat_color, cap_pattern="camo")
@@ -69,6 +70,9 @@ Look options (all optional)
                "embroidered" | "uniform" | "jacket" (open, over shirt) |
                "bandeau" (bare shoulders, a band of colour shirt)
   jacket, shirt, tie, pattern_colors, lips   colours ("#rrggbb")
+  collar       the open shirt under "suit_open": "flat" (its points lie
+               under the lapels) | "spread" (a crisp collar that stands up
+               round the neck, its points spread over the lapels)
   band         colour of a chest band on a T-shirt (None for none)
   bottom       "trousers" | "kilt" | "skirt"; trousers: their colour (the
                skirt's too); seen below the waist or in tall pictures
@@ -351,7 +355,7 @@ DEFAULTS = dict(
     arm_r="down", stand_mic=False, scarf=None, flower=None, eyes="open",
     lips=None, seed=1, jaw="normal", brows=None, eye_shape="almond",
     eye_color="#5a3a26", nose="straight", face_w=1.0, lines=False, ears=1.0,
-    head_scale=1.0, guest=None,
+    head_scale=1.0, guest=None, collar="flat",
 )
 
 SPORTS = ["#1f3f8f", "#eeeef0", "#d3142a"]
@@ -862,11 +866,16 @@ class Person:
         vb = 2.38  # bottom of the V where the lapels meet
         shirt = col(L["shirt"])
         inner = "suit" if t == "suit" else "open"
+        spread = t == "suit_open" and L["collar"] == "spread"
 
-        def v(c):
-            c.move_to(-nw - 0.06, 1.0)
+        def v(c, top=None):
+            c.move_to(-nw - 0.06, top or 1.0)
+            if top:
+                c.line_to(-nw - 0.06, 1.0)
             c.curve_to(-0.24, 1.5, -0.06, 2.1, 0, vb)
             c.curve_to(0.06, 2.1, 0.24, 1.5, nw + 0.06, 1.0)
+            if top:
+                c.line_to(nw + 0.06, top)
             c.close_path()
         vpath = take_path(ctx, v)
         if t == "jacket":
@@ -879,7 +888,12 @@ class Person:
         else:
             p.fill(vpath, shirt, sh=0.1, hl=0.0, grad=0.02)
             ctx.save()
-            p.clip_to(vpath)
+            if spread:
+                # clipped to the V raised into the neck's shadow, so that the
+                # skin covers the shirt's top edge whole: no light seam there
+                p.clip_to(take_path(ctx, lambda c: v(c, top=0.9)))
+            else:
+                p.clip_to(vpath)
             if inner == "open":
                 self.draw_open_v(1.62, nw + 0.02)
             else:
@@ -921,7 +935,7 @@ class Person:
                 ctx.restore()
             ctx.restore()
             # shirt collar points
-            for s in (-1, 1):
+            for s in () if spread else (-1, 1):
                 def cb(c, s=s):
                     c.move_to(s * (nw + 0.05), 0.98)
                     if inner == "open":
@@ -946,6 +960,8 @@ class Person:
                 c.close_path()
             self.fill(lap, light(jacket, 0.05), sh=0.035, hl=0.02, grad=0.0,
                       shadow=shade(jacket, 0.6))
+        if spread:
+            self.draw_spread_collar(shirt)
         # buttons and a crease line
         for yy in (2.62, 3.0):
             ellipse(ctx, 0.04, yy, 0.035, 0.035)
@@ -959,6 +975,24 @@ class Person:
         p.stroke(lambda c: (c.move_to(-0.62, 1.95), c.line_to(-0.34, 1.93)), shade(jacket, 0.6), 0.02)
         if L["flower"]:
             self.draw_flower(0.45, 1.72, col(L["flower"]))
+
+    def draw_spread_collar(self, shirt):
+        """An open shirt collar that stands round the neck and spreads its
+        points over the lapels, edged so that it reads against the shirt."""
+        nw = self.nw
+        edge = shade(shirt, 0.5)
+        for s in (-1, 1):
+            def build(c, s=s):
+                c.move_to(s * (nw * 0.92 - 0.03), 0.88)            # behind the neck's side
+                c.curve_to(s * (nw + 0.04), 0.86, s * (nw + 0.1), 0.9, s * (nw + 0.12), 0.98)
+                c.curve_to(s * (nw + 0.16), 1.12, s * (nw + 0.22), 1.28, s * (nw + 0.26), 1.42)   # the point
+                c.curve_to(s * (nw + 0.14), 1.42, s * 0.2, 1.48, s * 0.13, 1.56)
+                c.curve_to(s * 0.13, 1.4, s * (nw + 0.01), 1.2, s * (nw - 0.02), 1.08)
+                c.curve_to(s * (nw * 0.92 - 0.01), 1.02, s * (nw * 0.92 - 0.03), 0.95, s * (nw * 0.92 - 0.03), 0.88)
+                c.close_path()
+            path = take_path(self.ctx, build)
+            self.p.fill(path, shirt, sh=0.025, hl=0.0, grad=0.0, shadow=shade(shirt, 0.84))
+            self.p.outline(path, edge, 0.012, alpha=0.9)
 
     def draw_flower(self, x, y, c):
         # ribbons first, then petals
@@ -1295,7 +1329,7 @@ class Person:
             inner = (s * 0.06 + ex, 0.415 + raise_ + (0.025 if L["brows"] == "frown" or e == "shout" else 0))
             mid = (s * 0.14 + ex, 0.39 + raise_)
             outer = (s * 0.215 + ex, 0.41 + raise_ * 0.5)
-            th = 0.03 if not self.female else 0.018
+            th = 0.018 if self.female else 0.044 if L["brows"] == "thick" else 0.03
 
             def brow(c, inner=inner, mid=mid, outer=outer, th=th):
                 c.move_to(*inner)
@@ -2652,8 +2686,9 @@ PROFILES = {
             hair="crop", hair_color="brown", expression="talk", beard="stubble", build="medium",
             skin="medium", jaw="square", nose="big", eye_shape="narrow", face_w=1.05, brows="frown"),
     6: dict(backdrop="stage", top="suit_open", jacket="#1d1e24", stand_mic=True, arm_r="gesture",
-            hair="quiff", hair_color="dark", expression="smile", build="slim", jaw="narrow",
-            face_w=0.95, eye_color="#3c5a70"),
+            hair="side_part", hair_color="dark", expression="neutral", beard="stubble", build="broad",
+            jaw="square", face_w=1.06, nose="big", eye_color="#3c5a70", collar="spread", cx=0.47,
+            brows="thick"),
     7: dict(backdrop="red_logo", top="striped", arm_r="ear", hair="short", hair_color="brown",
             expression="grin", build="medium", turn=0.3, eye_shape="round", nose="round", ears=1.25,
             face_w=1.02),

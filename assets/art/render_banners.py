@@ -164,9 +164,8 @@ def back_arrow():
         ctx.set_source_rgb(*colour)
         ctx.fill()
     img = to_image(surf)
-    for x, y in ((0, 0), (1, 0), (0, 1)):
-        for cx, cy in ((x, y), (w - 1 - x, y), (x, h - 1 - y), (w - 1 - x, h - 1 - y)):
-            put_pixel(img, (cx, cy), (0, 0, 0, 0))
+    for cx, cy in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        put_pixel(img, (cx, cy), (0, 0, 0, 0))
     return img
 
 
