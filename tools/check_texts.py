@@ -25,6 +25,13 @@ MONTHS = {3: "марта", 4: "апреля", 5: "мая", 6: "июня"}
 MONTH_BY_NAME = {name: number for number, name in MONTHS.items()}
 DATE_LINE = re.compile(r"^(\d{2}) (\S+) (\d{4}) г\.-(\S.*)$")
 PHONE = r"\(\d{3}\) \d{3}-\d{2}-\d{2}"
+READER = re.compile(r"\b(?:вы|вас|вам|вами|ваш\w*)\b", re.IGNORECASE)
+
+# Phrasings that read as mistakes, with the usual form.
+USAGE = [
+    (re.compile(r"\bнастоятельно не\b", re.IGNORECASE), "«настоятельно советуем не …», not «настоятельно не …»"),
+    (re.compile(r"\bна \w+ режиме\b", re.IGNORECASE), "«в … режиме», not «на … режиме»"),
+]
 
 
 class Report:
@@ -175,6 +182,9 @@ def check_jokes(path, report):
                      f"jokes: item {number} is {shortest}..{longest} characters, expected 52..139")
         sentences = len(re.findall(r"[.!?](?:\s|$)", item))
         report.check(1 <= sentences <= 2, f"jokes: item {number} has {sentences} sentences")
+        # A newscast reports on others; an item that talks to the reader is a
+        # greeting or a sign-off, not news.
+        report.check(READER.search(item) is None, f"jokes: item {number} addresses the reader: {item!r}")
 
     bold13 = ImageFont.truetype(str(FONT_BOLD), 13)
     drawn = drawn_lines(bold13, text, 737)
@@ -228,12 +238,35 @@ def check_short(path, report):
     }
 
 
+def json_strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for item in value:
+            yield from json_strings(item)
+    elif isinstance(value, dict):
+        for item in value.values():
+            yield from json_strings(item)
+
+
+def check_usage(texts, report):
+    """Every text the program shows, the pictures' texts among them."""
+    for path in sorted(texts.glob("*.txt")) + sorted(texts.glob("*.json")):
+        raw = path.read_text(encoding="utf-8")
+        strings = json_strings(json.loads(raw)) if path.suffix == ".json" else [raw]
+        for text in strings:
+            for pattern, advice in USAGE:
+                for match in pattern.finditer(text):
+                    report.check(False, f"{path.name}: {match.group(0)!r}: write {advice}")
+
+
 def main(argv):
     texts = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "texts"
     report = Report()
     concerts = check_concerts(texts / "concerts.txt", report)
     jokes = check_jokes(texts / "jokes.txt", report)
     short = check_short(texts / "short.json", report)
+    check_usage(texts, report)
 
     print(f"concerts.txt: {concerts[0]} characters, {concerts[1]} lines")
     print(f"jokes.txt: {jokes[0]} characters, {jokes[1]} lines, items {jokes[2]}, {jokes[3]} drawn lines")
