@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Checks the texts in assets/texts: structure, lengths and whether they fit
-the controls that show them.
+the controls that show them. short.json is the only copy of the booking line,
+the wallpapers caption and the web address: the build turns it into the
+program's constants (tools/short_texts.cmake).
 
 Lengths are counted the way the program stores the texts: code page 1251,
 every LF of the file turned into CR LF (two characters).
@@ -223,11 +225,11 @@ def check_short(path, report):
                  "short.json: caption lines must be non-empty, without leading or trailing spaces")
     caption_drawn = drawn_lines(regular11, caption, 585)
     report.check(caption_drawn <= 4, f"short.json: caption draws {caption_drawn} lines, at most 4 fit 57 px")
-    for needle in ("800x600", "1024x768", "1280x1024", "www.vostrel.ru"):
-        report.check(needle in caption, f"short.json: caption does not mention {needle}")
-
     address = data.get("web_address")
-    report.check(address == "www.vostrel.ru", f"short.json: web_address is {address!r}")
+    report.check(re.fullmatch(r"www\.[a-z0-9-]+\.[a-z]{2,}", address or "") is not None,
+                 f"short.json: web_address {address!r} is not a host name")
+    for needle in ("800x600", "1024x768", "1280x1024", address):
+        report.check(bool(needle) and needle in caption, f"short.json: caption does not mention {needle}")
     # Shown on one line in a label 241 px wide at 18 pt bold (24 px).
     bold24 = ImageFont.truetype(str(FONT_BOLD), 24)
     report.check(bold24.getlength(address or "") <= 241, "short.json: web address does not fit its label")
