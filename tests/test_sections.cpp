@@ -109,9 +109,9 @@ class SectionsTest : public QObject {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");
-    QTest::newRow("booking line") << int(Form17) << "Label1" << "booking";
-    QTest::newRow("wallpapers caption") << int(Form19) << "Label1" << "wallpapers_caption";
-    QTest::newRow("web address") << int(Form20) << "Label3" << "web_address";
+    QTest::newRow("booking line") << int(Form17) << "Label1" << QStringLiteral("booking");
+    QTest::newRow("wallpapers caption") << int(Form19) << "Label1" << QStringLiteral("wallpapers_caption");
+    QTest::newRow("web address") << int(Form20) << "Label3" << QStringLiteral("web_address");
   }
   void shortTextsAreTheCheckedAsset() {
     QFETCH(int, screen);
