@@ -1,6 +1,9 @@
 // The concert listing, the TV-show page and the multimedia screen: their long
 // texts as the program shows them, read-only text boxes that keep their
 // place, the two views of the multimedia screen, and its music.
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -98,6 +101,29 @@ class SectionsTest : public QObject {
       QVERIFY2(item.size() >= 52 && item.size() <= 139, qPrintable(item));
       QCOMPARE(items[i].count(QStringLiteral("\r\n")), i == 2 ? 1 : i == 9 ? 1 : 0);
     }
+  }
+
+  // The text checker reads the short texts from their asset: the program
+  // must show that very text, not a copy of its own.
+  void shortTextsAreTheCheckedAsset_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("booking line") << int(Form17) << "Label1" << QStringLiteral("booking");
+    QTest::newRow("wallpapers caption") << int(Form19) << "Label1" << QStringLiteral("wallpapers_caption");
+    QTest::newRow("web address") << int(Form20) << "Label3" << QStringLiteral("web_address");
+  }
+  void shortTextsAreTheCheckedAsset() {
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    QFile file(QStringLiteral(KIRMAVO_SOURCE_DIR "/assets/texts/short.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString asset = QJsonDocument::fromJson(file.readAll()).object()[key].toString();
+    QVERIFY(!asset.isEmpty());
+    asset.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    Harness h;
+    QCOMPARE(h.open(FormId(screen)).caption(control.toStdString()), asset);
   }
 
   void textBoxesAreReadOnlyAndKeepTheirPlace_data() {

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Checks the texts in assets/texts: structure, lengths and whether they fit
-the controls that show them.
+the controls that show them. short.json is the only copy of the booking line,
+the wallpapers caption and the web address: the build turns it into the
+program's constants (tools/short_texts.cmake).
 
 Lengths are counted the way the program stores the texts: code page 1251,
 every LF of the file turned into CR LF (two characters).
@@ -25,6 +27,13 @@ MONTHS = {3: "марта", 4: "апреля", 5: "мая", 6: "июня"}
 MONTH_BY_NAME = {name: number for number, name in MONTHS.items()}
 DATE_LINE = re.compile(r"^(\d{2}) (\S+) (\d{4}) г\.-(\S.*)$")
 PHONE = r"\(\d{3}\) \d{3}-\d{2}-\d{2}"
+READER = re.compile(r"\b(?:вы|вас|вам|вами|ваш\w*)\b", re.IGNORECASE)
+
+# Phrasings that read as mistakes, with the usual form.
+USAGE = [
+    (re.compile(r"\bнастоятельно не\b", re.IGNORECASE), "«настоятельно советуем не …», not «настоятельно не …»"),
+    (re.compile(r"\bна \w+ режиме\b", re.IGNORECASE), "«в … режиме», not «на … режиме»"),
+]
 
 
 class Report:
@@ -175,6 +184,9 @@ def check_jokes(path, report):
                      f"jokes: item {number} is {shortest}..{longest} characters, expected 52..139")
         sentences = len(re.findall(r"[.!?](?:\s|$)", item))
         report.check(1 <= sentences <= 2, f"jokes: item {number} has {sentences} sentences")
+        # A newscast reports on others; an item that talks to the reader is a
+        # greeting or a sign-off, not news.
+        report.check(READER.search(item) is None, f"jokes: item {number} addresses the reader: {item!r}")
 
     bold13 = ImageFont.truetype(str(FONT_BOLD), 13)
     drawn = drawn_lines(bold13, text, 737)
@@ -213,11 +225,11 @@ def check_short(path, report):
                  "short.json: caption lines must be non-empty, without leading or trailing spaces")
     caption_drawn = drawn_lines(regular11, caption, 585)
     report.check(caption_drawn <= 4, f"short.json: caption draws {caption_drawn} lines, at most 4 fit 57 px")
-    for needle in ("800x600", "1024x768", "1280x1024", "www.vostrel.ru"):
-        report.check(needle in caption, f"short.json: caption does not mention {needle}")
-
     address = data.get("web_address")
-    report.check(address == "www.vostrel.ru", f"short.json: web_address is {address!r}")
+    report.check(re.fullmatch(r"www\.[a-z0-9-]+\.[a-z]{2,}", address or "") is not None,
+                 f"short.json: web_address {address!r} is not a host name")
+    for needle in ("800x600", "1024x768", "1280x1024", address):
+        report.check(bool(needle) and needle in caption, f"short.json: caption does not mention {needle}")
     # Shown on one line in a label 241 px wide at 18 pt bold (24 px).
     bold24 = ImageFont.truetype(str(FONT_BOLD), 24)
     report.check(bold24.getlength(address or "") <= 241, "short.json: web address does not fit its label")
@@ -228,12 +240,35 @@ def check_short(path, report):
     }
 
 
+def json_strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, list):
+        for item in value:
+            yield from json_strings(item)
+    elif isinstance(value, dict):
+        for item in value.values():
+            yield from json_strings(item)
+
+
+def check_usage(texts, report):
+    """Every text the program shows, the pictures' texts among them."""
+    for path in sorted(texts.glob("*.txt")) + sorted(texts.glob("*.json")):
+        raw = path.read_text(encoding="utf-8")
+        strings = json_strings(json.loads(raw)) if path.suffix == ".json" else [raw]
+        for text in strings:
+            for pattern, advice in USAGE:
+                for match in pattern.finditer(text):
+                    report.check(False, f"{path.name}: {match.group(0)!r}: write {advice}")
+
+
 def main(argv):
     texts = Path(argv[1]) if len(argv) > 1 else Path(__file__).resolve().parent.parent / "assets" / "texts"
     report = Report()
     concerts = check_concerts(texts / "concerts.txt", report)
     jokes = check_jokes(texts / "jokes.txt", report)
     short = check_short(texts / "short.json", report)
+    check_usage(texts, report)
 
     print(f"concerts.txt: {concerts[0]} characters, {concerts[1]} lines")
     print(f"jokes.txt: {jokes[0]} characters, {jokes[1]} lines, items {jokes[2]}, {jokes[3]} drawn lines")

@@ -1,6 +1,7 @@
 // Form20, the about screen: the collage with the show's web address, the
 // comments line, the back arrow and "E X I T", which ends the program.
 #include "screens/screens.h"
+#include "screens/shorttexts.h"
 
 namespace kirmavo::screens {
 
@@ -18,7 +19,7 @@ const ScreenDef &about() {
       .backColor = kBlack,
       .picture = "form20-collage.jpg",
       .controls = {
-          {.name = "Label3", .kind = Kind::Label, .rect = {3960, 2520, 3615, 615}, .caption = "www.vostrel.ru",
+          {.name = "Label3", .kind = Kind::Label, .rect = {3960, 2520, 3615, 615}, .caption = shorttext::web_address,
            .foreColor = 0x00FF0000, .font = bold(18), .tabIndex = 2},
           {.name = "Label1", .kind = Kind::Label, .rect = {0, 5520, 4575, 495},
            .caption = "Комментарии, идеи или ошибки в программе также писать...", .font = bold(8.25),

@@ -1,6 +1,7 @@
 // Form17, the concert listing: the banner, the booking line and the tour
 // dates in a read-only text box.
 #include "screens/screens.h"
+#include "screens/shorttexts.h"
 
 namespace kirmavo::screens {
 
@@ -24,7 +25,7 @@ const ScreenDef &concerts() {
           {.name = "Shape1", .kind = Kind::Shape, .rect = {3840, 1800, 8655, 495},
            .shape = ShapeStyle::RoundedRectangle, .borderColor = 0x000000FF},
           {.name = "Label1", .kind = Kind::Label, .rect = {2880, 1920, 10335, 375},
-           .caption = "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86 ",
+           .caption = shorttext::booking,
            .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre, .tabIndex = 1},
       },
       .handlers = {

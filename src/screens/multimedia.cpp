@@ -1,6 +1,7 @@
 // Form19, the multimedia screen: its own music, and two views of the main
 // area chosen with the word buttons "JOKES" and "WALLPAPERS".
 #include "screens/screens.h"
+#include "screens/shorttexts.h"
 
 namespace kirmavo::screens {
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kRed = 0x000000FF;
-
-constexpr std::string_view kWallpapersCaption =
-    "Обои для рабочего стола от художников шоу Vostrel\r\nв трёх размерах: 800x600, 1024x768 и 1280x1024.\r\nСкачать их можно на сайте шоу www.vostrel.ru";
 
 }  // namespace
 
@@ -33,7 +31,7 @@ const ScreenDef &multimedia() {
           {.name = "Label2", .kind = Kind::Label, .rect = {120, 1320, 11055, 5895}, .textFile = "jokes.txt",
            .foreColor = kWhite, .font = bold(9.75), .alignment = Alignment::Centre, .tabIndex = 1},
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 120, 8775, 855}, .visible = false,
-           .caption = kWallpapersCaption, .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 0},
+           .caption = shorttext::wallpapers_caption, .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 0},
           {.name = "Image3", .kind = Kind::Image, .rect = {120, 1320, 11025, 5880}, .visible = false,
            .picture = "form19-sheet.jpg"},
           {.name = "Shape2", .kind = Kind::Shape, .rect = {-840, 720, 3015, 495},
