@@ -292,17 +292,19 @@ def audio_server_up():
     return subprocess.run(["pactl", "info"], capture_output=True, timeout=5).returncode == 0
 
 
+AUDIO_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "audio-server")
+
+
 def stop_audio_server():
-    subprocess.run(["pulseaudio", "--kill"], capture_output=True, timeout=10)
+    subprocess.run([AUDIO_SERVER, "--stop"], capture_output=True, timeout=10)
     if not e2e.poll(lambda: not audio_server_up(), timeout=5):
         raise AssertionError("the audio server did not stop")
 
 
 def start_audio_server():
     """The same server that the session starts: a null sink as the default."""
-    log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse-restarted.log")
-    subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "audio-server"), log],
-                   capture_output=True, timeout=15)
+    log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "audio-restarted.log")
+    subprocess.run([AUDIO_SERVER, log], capture_output=True, timeout=15)
     if not audio_server_up():
         raise AssertionError("the audio server did not come back")
 
