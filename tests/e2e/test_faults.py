@@ -12,6 +12,7 @@ import random
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -310,14 +311,25 @@ def start_audio_server():
 
 
 class AnonymousAudioSocket:
-    """A second entrance to the session's audio server that any user may use."""
+    """A second entrance to the session's audio server that any user may use:
+    a socket of its own, or a port on the loopback interface where the server
+    makes no extra socket (PipeWire's). `server` is its PULSE_SERVER."""
 
     def __enter__(self):
         self.dir = tempfile.mkdtemp(dir=_scratch, prefix="pulse-")
         os.chmod(self.dir, 0o755)
-        self.path = os.path.join(self.dir, "native")
-        self.module = e2e.sh("pactl", "load-module", "module-native-protocol-unix", "auth-anonymous=1",
-                             f"socket={self.path}").strip()
+        path = os.path.join(self.dir, "native")
+        unix = subprocess.run(["pactl", "load-module", "module-native-protocol-unix", "auth-anonymous=1",
+                               f"socket={path}"], capture_output=True, text=True, timeout=5)
+        if unix.returncode == 0:
+            self.module, self.server = unix.stdout.strip(), f"unix:{path}"
+            return self
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            port = s.getsockname()[1]
+        self.module = e2e.sh("pactl", "load-module", "module-native-protocol-tcp", "auth-anonymous=1",
+                             "listen=127.0.0.1", f"port={port}").strip()
+        self.server = f"tcp:127.0.0.1:{port}"
         return self
 
     def __exit__(self, *exc):
@@ -368,7 +380,7 @@ class MusicFaults(unittest.TestCase):
         home = tempfile.mkdtemp(dir=_scratch, prefix="home-")
         os.chown(home, NOBODY, NOBODY)
         with AnonymousAudioSocket() as audio:
-            env = {"HOME": home, "XDG_RUNTIME_DIR": home, "PULSE_SERVER": f"unix:{audio.path}"}
+            env = {"HOME": home, "XDG_RUNTIME_DIR": home, "PULSE_SERVER": audio.server}
             expect = {s: (SILENCE if s in MIDDLE else SOUND) for s in TRACKS}
             self.run_case({s: unreadable for s in MIDDLE}, expect, env=env, user=NOBODY)
 
