@@ -12,6 +12,7 @@ import random
 import re
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -292,30 +293,43 @@ def audio_server_up():
     return subprocess.run(["pactl", "info"], capture_output=True, timeout=5).returncode == 0
 
 
+AUDIO_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "audio-server")
+
+
 def stop_audio_server():
-    subprocess.run(["pulseaudio", "--kill"], capture_output=True, timeout=10)
+    subprocess.run([AUDIO_SERVER, "--stop"], capture_output=True, timeout=10)
     if not e2e.poll(lambda: not audio_server_up(), timeout=5):
         raise AssertionError("the audio server did not stop")
 
 
 def start_audio_server():
     """The same server that the session starts: a null sink as the default."""
-    log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse-restarted.log")
-    subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "audio-server"), log],
-                   capture_output=True, timeout=15)
+    log = os.path.join(os.environ["XDG_RUNTIME_DIR"], "audio-restarted.log")
+    subprocess.run([AUDIO_SERVER, log], capture_output=True, timeout=15)
     if not audio_server_up():
         raise AssertionError("the audio server did not come back")
 
 
 class AnonymousAudioSocket:
-    """A second entrance to the session's audio server that any user may use."""
+    """A second entrance to the session's audio server that any user may use:
+    a socket of its own, or a port on the loopback interface where the server
+    makes no extra socket (PipeWire's). `server` is its PULSE_SERVER."""
 
     def __enter__(self):
         self.dir = tempfile.mkdtemp(dir=_scratch, prefix="pulse-")
         os.chmod(self.dir, 0o755)
-        self.path = os.path.join(self.dir, "native")
-        self.module = e2e.sh("pactl", "load-module", "module-native-protocol-unix", "auth-anonymous=1",
-                             f"socket={self.path}").strip()
+        path = os.path.join(self.dir, "native")
+        unix = subprocess.run(["pactl", "load-module", "module-native-protocol-unix", "auth-anonymous=1",
+                               f"socket={path}"], capture_output=True, text=True, timeout=5)
+        if unix.returncode == 0:
+            self.module, self.server = unix.stdout.strip(), f"unix:{path}"
+            return self
+        with socket.socket() as s:
+            s.bind(("127.0.0.1", 0))
+            port = s.getsockname()[1]
+        self.module = e2e.sh("pactl", "load-module", "module-native-protocol-tcp", "auth-anonymous=1",
+                             "listen=127.0.0.1", f"port={port}").strip()
+        self.server = f"tcp:127.0.0.1:{port}"
         return self
 
     def __exit__(self, *exc):
@@ -366,7 +380,7 @@ class MusicFaults(unittest.TestCase):
         home = tempfile.mkdtemp(dir=_scratch, prefix="home-")
         os.chown(home, NOBODY, NOBODY)
         with AnonymousAudioSocket() as audio:
-            env = {"HOME": home, "XDG_RUNTIME_DIR": home, "PULSE_SERVER": f"unix:{audio.path}"}
+            env = {"HOME": home, "XDG_RUNTIME_DIR": home, "PULSE_SERVER": audio.server}
             expect = {s: (SILENCE if s in MIDDLE else SOUND) for s in TRACKS}
             self.run_case({s: unreadable for s in MIDDLE}, expect, env=env, user=NOBODY)
 

@@ -27,7 +27,17 @@ BUILD = os.environ.get("KIRMAVO_BUILD_DIR", os.path.join(SOURCE, "build"))
 CPACK = os.environ.get("KIRMAVO_CPACK", "cpack")
 PREFIX = "/opt/kirmavo"
 DESKTOP = "/usr/share/applications/kirmavo.desktop"
-METAINFO = "/usr/share/metainfo/kirmavo.metainfo.xml"
+
+
+def metainfo_path():
+    """Where the package puts the AppStream file: the source tree has one."""
+    names = [n for n in os.listdir(os.path.join(SOURCE, "packaging")) if n.endswith(".metainfo.xml")]
+    if len(names) != 1:
+        raise AssertionError(f"packaging/ holds {names}, not one AppStream file")
+    return "/usr/share/metainfo/" + names[0]
+
+
+METAINFO = metainfo_path()
 MUSIC = ("08-Miami.mp3", "02-Mother.mp3", "12-Panjabi.mp3")
 # What a desktop launcher has on its PATH.
 LAUNCHER_PATH = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"
@@ -184,6 +194,11 @@ class WhatThePackageCarries(unittest.TestCase):
         done = run("desktop-file-validate", desktop, ok=(0, 1))
         self.assertEqual((done.returncode, done.stdout.strip()), (0, ""), done.stdout)
         run("appstreamcli", "validate", "--no-net", "--strict", metainfo)
+        # The whole installed tree: the file named after its component, the
+        # desktop entry and icon it points to.
+        component = ET.parse(metainfo).getroot()
+        self.assertEqual(os.path.basename(METAINFO), component.findtext("id") + ".metainfo.xml")
+        run("appstreamcli", "validate-tree", "--no-net", self.root)
 
         entry = desktop_entry(desktop)
         command = exec_argv(entry)[0]
@@ -192,7 +207,6 @@ class WhatThePackageCarries(unittest.TestCase):
         for n in icon_sizes():
             self.assertIn(f"/usr/share/icons/hicolor/{n}x{n}/apps/{entry['Icon']}.png", self.files)
 
-        component = ET.parse(metainfo).getroot()
         self.assertEqual(component.findtext("launchable[@type='desktop-id']"), os.path.basename(DESKTOP))
         self.assertEqual(component.findtext("provides/binary"), command)
         self.assertEqual(component.find("releases/release").get("version"), VERSION)

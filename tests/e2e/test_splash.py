@@ -51,7 +51,10 @@ class SplashEndToEnd(unittest.TestCase):
 
     def test_a_close_request_ends_the_program(self):
         with e2e.Program() as app:
-            app.window("Form1")
+            win = app.window("Form1")
+            # The window manager's shortcut goes to the active window, which
+            # a new window becomes a moment after it is mapped.
+            self.assertTrue(e2e.poll(lambda: e2e.sh("xdotool", "getactivewindow", check=False).strip() == win))
             e2e.key("alt+F4")
             self.assertEqual(app.wait_exit(5), 0)
             self.assertEqual(e2e.running_instances(), [])
