@@ -1,7 +1,7 @@
 // What a screen reader says of each screen: the window's name, the reading
 // order, the names of the controls and the alternative texts of the pictures.
-// Controls that are not listed (frames, lines, separators, the players, the
-// highlighted twins of the menu entries) stay out of the tree.
+// Frames, lines and the players stay out of the tree, and so do the controls
+// listed as hidden (separators, the highlighted twins of the menu entries).
 #include "screens/accessibility.h"
 
 #include <QFile>
@@ -67,6 +67,13 @@ AccessibleScreen mainMenu() {
           entry("Image5", "Мультимедиа", "Пункт меню MULTIMEDIA: шуточные новости и обои для рабочего стола",
                 "Image20"),
           entry("Image6", "TV-шоу", "Пункт меню TV-SHOW: телеверсия шоу", "Image21"),
+          // The backdrop repeats what the logo and the host show; the
+          // separators are decoration; the highlighted entries are the
+          // entries themselves.
+          {"Image1", Role::Hidden},
+          {"Image7", Role::Hidden}, {"Image8", Role::Hidden}, {"Image9", Role::Hidden}, {"Image10", Role::Hidden},
+          {"Image11", Role::Hidden}, {"Image12", Role::Hidden}, {"Image13", Role::Hidden}, {"Image14", Role::Hidden},
+          {"Image18", Role::Hidden}, {"Image19", Role::Hidden}, {"Image20", Role::Hidden}, {"Image21", Role::Hidden},
       },
   };
 }

@@ -38,7 +38,7 @@ struct AccessibleScreen {
   // The screen's own picture, read first; no name: it stays out.
   QString pictureName{};
   QString pictureDescription{};
-  // Reading order: top to bottom, left to right. Controls not listed stay out.
+  // Reading order: top to bottom, left to right.
   std::vector<AccessibleControl> controls;
 };
 
