@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "media/musicplayer.h"
+#include "screens/accessibility.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
 
@@ -14,6 +15,7 @@ int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepar
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kirmavo"));
   QApplication::setQuitOnLastWindowClosed(false);
+  ui::installAccessibility(&screens::accessibleScreen);
 
   Shell shell(qtPlayerFactory());
   if (prepare) prepare(shell);

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/accessible.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 
@@ -89,6 +90,7 @@ QPlainTextEdit *ScreenWidget::textBox(int control) const {
 }
 
 void ScreenWidget::controlChanged(int control) {
+  accessibleControlChanged(*this, control);
   const Control &c = def_.controls.at(std::size_t(control));
   if (c.kind == Kind::TextBox) return;
   QRect r = pixelRect(c.rect);

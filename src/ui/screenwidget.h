@@ -30,6 +30,9 @@ class ScreenWidget : public QWidget {
   // Repaints what a changed control covers.
   void controlChanged(int control);
   QPlainTextEdit *textBox(int control) const;
+  const ScreenDef &definition() const { return def_; }
+  const ScreenState &state() const { return state_; }
+  EventSink &sink() const { return sink_; }
 
  protected:
   void paintEvent(QPaintEvent *event) override;

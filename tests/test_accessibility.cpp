@@ -1,0 +1,143 @@
+// What a screen reader gets of the screens: every control either read or
+// deliberately left out, checked against the screens' own handler tables, and
+// a press that goes where a click goes, under the same failure rule.
+#include <QAccessible>
+#include <QTest>
+#include <set>
+
+#include "screens/accessibility.h"
+#include "screens/screens.h"
+#include "testsupport.h"
+
+using namespace kirmavo;
+using namespace kirmavo::testing;
+
+namespace {
+
+QAccessibleInterface *screenOf(Form &f) {
+  return QAccessible::queryAccessibleInterface(&f.widget());
+}
+
+QAccessibleInterface *childNamed(QAccessibleInterface *screen, const QString &name) {
+  for (int i = 0; i < screen->childCount(); ++i)
+    if (screen->child(i)->text(QAccessible::Name) == name) return screen->child(i);
+  return nullptr;
+}
+
+void press(QAccessibleInterface *control, const QString &action = QAccessibleActionInterface::pressAction()) {
+  QVERIFY(control);
+  QVERIFY(control->actionInterface());
+  QVERIFY(control->actionInterface()->actionNames().contains(action));
+  control->actionInterface()->doAction(action);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { ui::installAccessibility(&screens::accessibleScreen); }
+
+  void everyControlIsReadOrLeftOutOnPurpose() {
+    std::set<QString> windowNames;
+    for (int n = Form1; n <= Form20; ++n) {
+      const ui::ScreenDef &def = screens::definition(FormId(n));
+      const ui::AccessibleScreen &a = screens::accessibleScreen(FormId(n));
+      const QByteArray where = QByteArray(def.name.data(), qsizetype(def.name.size()));
+      QVERIFY2(a.name.startsWith(QStringLiteral("Kirmavo — ")), where);
+      windowNames.insert(a.name);
+      QVERIFY2(def.picture.empty() == a.pictureName.isEmpty(), where);
+
+      std::set<std::string_view> listed, pressable, doubleClicks;
+      for (const ui::AccessibleControl &e : a.controls) {
+        QVERIFY2(def.indexOf(e.control) >= 0, where);
+        QVERIFY2(listed.insert(e.control).second, where);
+        const ui::Kind kind = def.controls[std::size_t(def.indexOf(e.control))].kind;
+        if (e.role == ui::Role::Picture) QVERIFY2(!e.name.isEmpty() && !e.description.isEmpty(), where);
+        if (e.role == ui::Role::Button) {
+          QVERIFY2(!e.name.isEmpty() || kind == ui::Kind::Label, where);  // a label reads its caption
+          QVERIFY2(e.pressThrough.empty() || def.indexOf(e.pressThrough) >= 0, where);
+          pressable.insert(e.pressThrough.empty() ? e.control : e.pressThrough);
+        }
+        if (!e.doubleClick.isEmpty()) doubleClicks.insert(e.control);
+        QVERIFY2((e.role == ui::Role::TextBox) == (kind == ui::Kind::TextBox), where);
+      }
+      for (const ui::Control &c : def.controls)
+        if (c.kind == ui::Kind::Image || c.kind == ui::Kind::Label || c.kind == ui::Kind::TextBox)
+          QVERIFY2(listed.contains(c.name), where + ' ' + QByteArray(c.name.data(), qsizetype(c.name.size())));
+      for (const ui::Handler &h : def.handlers) {
+        const QByteArray target = where + ' ' + QByteArray(h.target.data(), qsizetype(h.target.size()));
+        if (h.event == ui::Event::Click) QVERIFY2(pressable.contains(h.target), target);
+        if (h.event == ui::Event::DblClick) QVERIFY2(doubleClicks.contains(h.target), target);
+      }
+    }
+    QCOMPARE(windowNames.size(), std::size_t(kFormCount));
+  }
+
+  void pressesGoWhereClicksGo() {
+    Harness h;
+    h.shell.start();
+    QAccessibleInterface *splash = screenOf(h.form(Form1));
+    QCOMPARE(splash->text(QAccessible::Name), QStringLiteral("Kirmavo — заставка"));
+    QCOMPARE(splash->role(), QAccessible::Window);
+    press(childNamed(splash, QStringLiteral("start")));
+    QVERIFY(!h.shown(Form2));  // from the event loop, as a click would
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form2); }));
+    QVERIFY(!h.shown(Form1));
+    QVERIFY(h.players[0]->closed);
+
+    // The entries appear with the sobriety test; an entry opens its section.
+    QAccessibleInterface *menu = screenOf(h.form(Form2));
+    QVERIFY(!childNamed(menu, QStringLiteral("Резиденты")));
+    press(childNamed(menu, QStringLiteral("Логотип VOSTREL")));
+    QVERIFY(QTest::qWaitFor([&] { return childNamed(menu, QStringLiteral("Резиденты")); }));
+    press(childNamed(menu, QStringLiteral("Резиденты")));
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form3); }));
+    QVERIFY(!h.shown(Form2));
+  }
+
+  void aStalePressOnAHiddenScreenDoesNothing() {
+    Harness h;
+    h.shell.start();
+    Form &menu = h.open(Form2);
+    press(childNamed(screenOf(menu), QStringLiteral("О программе")));
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form20); }));
+    QAccessibleInterface *about = screenOf(h.form(Form20));
+    QAccessibleInterface *exit = childNamed(about, QStringLiteral("E X I T"));
+    press(childNamed(about, QStringLiteral("Назад в главное меню")));
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form2); }));
+    press(exit);  // a screen reader that has not caught up
+    QTest::qWait(50);
+    QVERIFY(h.exits.empty());
+    QVERIFY(h.shown(Form2));
+  }
+
+  void aFailedPressEndsTheProgramAsAFailedClickDoes() {
+    Harness h;
+    h.shell.setFaultHook(
+        [](Operation op, const QString &target) { return op == Operation::Show && target == QStringLiteral("Form2"); });
+    h.shell.start();
+    press(childNamed(screenOf(h.form(Form1)), QStringLiteral("start")));
+    QVERIFY(QTest::qWaitFor([&] { return !h.exits.empty(); }));
+    QCOMPARE(h.exits, std::vector<int>{1});
+    QVERIFY(h.shownAtExit.empty());  // Form1 was hidden before Show failed
+  }
+
+  void theHostsDoubleClickIsASecondAction() {
+    Harness h;
+    h.shell.start();
+    Form &menu = h.open(Form2);
+    QAccessibleInterface *screen = screenOf(menu);
+    press(childNamed(screen, QStringLiteral("Ведущий")));
+    QVERIFY(QTest::qWaitFor([&] { return childNamed(screen, QStringLiteral("Голова ведущего крупным планом")); }));
+    QAccessibleInterface *closeup = childNamed(screen, QStringLiteral("Голова ведущего крупным планом"));
+    QCOMPARE(closeup->actionInterface()->actionNames().size(), 2);
+    press(closeup, closeup->actionInterface()->actionNames().at(1));
+    QVERIFY(QTest::qWaitFor([&] { return !h.exits.empty(); }));
+    QCOMPARE(h.exits, std::vector<int>{0});
+    QVERIFY(!menu.isVisible("Image17"));  // the double click alone, not its first click
+  }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
