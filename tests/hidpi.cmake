@@ -8,3 +8,7 @@ foreach(scale 1.5 2)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${scale}" TIMEOUT 300)
 endforeach()
 
+
+kirmavo_e2e(test_hidpi)
+set_tests_properties(e2e_test_hidpi PROPERTIES ENVIRONMENT
+  "KIRMAVO_BIN=$<TARGET_FILE:kirmavo>;KIRMAVO_RENDER=$<TARGET_FILE:render-screen>;KIRMAVO_E2E_SCREEN=2560x1600x24;PYTHONDONTWRITEBYTECODE=1")

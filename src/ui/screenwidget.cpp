@@ -115,6 +115,9 @@ void ScreenWidget::controlChanged(int control) {
   update(r.adjusted(-1, -1, 1, 1));
 }
 
+// Takes the window's own position of the event: above scale 1 the widget's
+// position() comes rounded to a whole logical pixel, the window's keeps where
+// the device pixel lies, and this widget is the window.
 int ScreenWidget::target(QPointF position) const {
   return route(def_.controls, state_.visible, logicalPixel(position));
 }
@@ -207,11 +210,11 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
 }
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent *event) {
-  sink_.deliver(target(event->position()), Event::MouseMove);
+  sink_.deliver(target(event->scenePosition()), Event::MouseMove);
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent *event) {
-  pressed_ = target(event->position());
+  pressed_ = target(event->scenePosition());
   swallowRelease_ = false;
 }
 
@@ -219,7 +222,7 @@ void ScreenWidget::mouseReleaseEvent(QMouseEvent *event) {
   const int pressed = std::exchange(pressed_, -2);
   if (std::exchange(swallowRelease_, false)) return;
   // A click is a press and a release over the same control.
-  const int released = target(event->position());
+  const int released = target(event->scenePosition());
   if (pressed != -2 && released == pressed) sink_.deliver(released, Event::Click);
 }
 
@@ -227,7 +230,7 @@ void ScreenWidget::mouseDoubleClickEvent(QMouseEvent *event) {
   // The second press of a double click: DblClick replaces its Click.
   pressed_ = -2;
   swallowRelease_ = true;
-  sink_.deliver(target(event->position()), Event::DblClick);
+  sink_.deliver(target(event->scenePosition()), Event::DblClick);
 }
 
 void ScreenWidget::closeEvent(QCloseEvent *event) {
