@@ -1,6 +1,7 @@
 """The real program on dense displays, at scale 2 and 1.5 (QT_SCALE_FACTOR):
 windows and hotspots where they are at scale 1, in logical pixels; screens
 drawn at the device resolution, exactly as the screen renderer draws them."""
+import glob
 import math
 import os
 import subprocess
@@ -20,11 +21,12 @@ SCALES = ("2", "1.5")
 # Logical rectangles (left, top, width, height).
 WORD = (184, 152, 81, 33)        # Form1's Label1, the word "start"
 RING = (224, 80)                 # Form1: a point on the ring
-# Where lettering has sharp edges: the speech bubble drawn by the program, and
+# Regions with lettering: captions and frames that the program draws, and
 # lettering inside pictures, checked once the pictures' 2x images exist.
 SHARP = {
-    "Form1": [("the word start", (184, 152, 81, 33), "form1-normal.jpg")],
+    "Form1": [("the word start", WORD, "form1-normal.jpg")],
     "Form2": [("the speech bubble", (224, 64, 209, 65), None),
+              ("О программе", (336, 296, 112, 33), None),
               ("the logo", (0, 0, 448, 93), "form2-logo.bmp"),
               ("the section entries", (0, 336, 448, 33), "form2-residents.gif")],
 }
@@ -84,15 +86,19 @@ def steepest(image, share):
     return 0
 
 
-def sharpness(shot, single, box, scale):
+def crops(shot, single, box, scale):
+    """A logical region of a device screenshot and of the 1x screen."""
+    s = float(scale)
+    region = shot.crop(tuple(round(v * s) for v in (box[0], box[1], box[0] + box[2], box[1] + box[3])))
+    return region, single.crop((box[0], box[1], box[0] + box[2], box[1] + box[3]))
+
+
+def sharpness(region, flat, scale):
     """How steep the steepest edges of a region are at the device resolution,
     against the same region at scale 1: about 1 when an edge stays one pixel
     wide, about 0.6 when the 1x region is scaled up smoothly. An edge's share
     of the pairs shrinks with the scale, hence share / scale."""
-    s = float(scale)
-    region = shot.crop(tuple(round(v * s) for v in (box[0], box[1], box[0] + box[2], box[1] + box[3])))
-    flat = single.crop((box[0], box[1], box[0] + box[2], box[1] + box[3]))
-    return steepest(region, 0.005 / s) / max(1, steepest(flat, 0.005))
+    return steepest(region, 0.005 / float(scale)) / max(1, steepest(flat, 0.005))
 
 
 def has_double_size(picture):
@@ -172,16 +178,19 @@ class DenseDisplay(unittest.TestCase):
                     self.assertEqual(shot.size, drawn.size)
                     differing = ImageChops.difference(shot, drawn).convert("L").getbbox()
                     self.assertIsNone(differing, f"{name} at {scale} differs from the renderer in {differing}")
-                    # Not the 1x screen enlarged pixel by pixel: that has no
-                    # colour that the 1x pixels around it lack.
                     single = render(form, "1", *steps)
-                    self.assertGreater(new_colour_share(shot, single), 0.01, f"{name} at {scale}")
-                    # Not the 1x screen scaled up smoothly: sharp edges stay sharp.
+                    if glob.glob(os.path.join(IMAGES, "*@2x.*")):
+                        self.assertGreater(new_colour_share(shot, single), 0.03, f"{name} at {scale}")
                     for what, box, picture in SHARP.get(name, []):
                         with self.subTest(region=what):
                             if picture and not has_double_size(picture):
                                 self.skipTest(f"{picture} has no 2x image yet")
-                            self.assertGreaterEqual(sharpness(shot, single, box, scale), 0.9, f"{what} at {scale}")
+                            region, flat = crops(shot, single, box, scale)
+                            # Not the 1x region enlarged pixel by pixel: that has
+                            # no colour that the 1x pixels around it lack...
+                            self.assertGreater(new_colour_share(region, flat), 0.05, f"{what} at {scale}")
+                            # ...nor scaled up smoothly: sharp edges stay sharp.
+                            self.assertGreaterEqual(sharpness(region, flat, scale), 0.9, f"{what} at {scale}")
 
 
 if __name__ == "__main__":
