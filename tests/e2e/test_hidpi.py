@@ -1,6 +1,7 @@
 """The real program on dense displays, at scale 2 and 1.5 (QT_SCALE_FACTOR):
 windows and hotspots where they are at scale 1, in logical pixels; screens
 drawn at the device resolution, exactly as the screen renderer draws them."""
+import fractions
 import glob
 import math
 import os
@@ -58,16 +59,19 @@ def photograph(app, name):
     return e2e.screenshot().crop((x, y, x + w, y + h))
 
 
-def new_colour_share(shot, single):
-    """Share of device pixels whose colour none of the 1x pixels around their
-    place has: 0 when a 1x screen is enlarged pixel by pixel."""
-    known = Image.new("L", shot.size, 0)
-    for dx in (-1, 0, 1):
-        for dy in (-1, 0, 1):
-            near = ImageChops.offset(single, dx, dy).resize(shot.size, Image.NEAREST)
-            same = ImageChops.difference(shot, near).convert("L").point(lambda v: 255 if v == 0 else 0)
-            known = ImageChops.lighter(known, same)
-    return known.histogram()[0] / (shot.size[0] * shot.size[1])
+def detail(image, scale):
+    """Share of neighbouring device pixels that differ, at the place where an
+    enlargement of a 1x image repeats a pixel: 0 for a 1x image enlarged
+    pixel by pixel. At scale a/b an enlargement repeats one of every a
+    device pixels; the phase that repeats least is the one measured."""
+    period = fractions.Fraction(scale).limit_denominator(8).numerator
+    px = image.load()
+    w, h = image.size
+    across = [sum(px[x, y] != px[x + 1, y] for y in range(h) for x in range(phase, w - 1, period))
+              / max(1, h * len(range(phase, w - 1, period))) for phase in range(period)]
+    down = [sum(px[x, y] != px[x, y + 1] for x in range(w) for y in range(phase, h - 1, period))
+            / max(1, w * len(range(phase, h - 1, period))) for phase in range(period)]
+    return min(min(across), min(down))
 
 
 def steepest(image, share):
@@ -180,15 +184,14 @@ class DenseDisplay(unittest.TestCase):
                     self.assertIsNone(differing, f"{name} at {scale} differs from the renderer in {differing}")
                     single = render(form, "1", *steps)
                     if glob.glob(os.path.join(IMAGES, "*@2x.*")):
-                        self.assertGreater(new_colour_share(shot, single), 0.03, f"{name} at {scale}")
+                        self.assertGreater(detail(shot, scale), 0.05, f"{name} at {scale}")
                     for what, box, picture in SHARP.get(name, []):
                         with self.subTest(region=what):
                             if picture and not has_double_size(picture):
                                 self.skipTest(f"{picture} has no 2x image yet")
                             region, flat = crops(shot, single, box, scale)
-                            # Not the 1x region enlarged pixel by pixel: that has
-                            # no colour that the 1x pixels around it lack...
-                            self.assertGreater(new_colour_share(region, flat), 0.05, f"{what} at {scale}")
+                            # Not the 1x region enlarged pixel by pixel...
+                            self.assertGreater(detail(region, scale), 0.05, f"{what} at {scale}")
                             # ...nor scaled up smoothly: sharp edges stay sharp.
                             self.assertGreaterEqual(sharpness(region, flat, scale), 0.9, f"{what} at {scale}")
 
