@@ -1,6 +1,8 @@
 // Draws one screen offscreen into a PNG, optionally after a few mouse events:
-//   render-screen FORM OUT.png [move:CONTROL|click:CONTROL|dblclick:CONTROL ...]
-// FORM is 1..20. Used for the README's pictures and for looking at screens.
+//   render-screen [--ratio R] FORM OUT.png [move:CONTROL|click:CONTROL|dblclick:CONTROL ...]
+// FORM is 1..20; R is a display's device pixel ratio (1 unless given), and the
+// PNG has the device pixels of that display. Used for the README's pictures,
+// for looking at screens and as the reference of the end-to-end screenshots.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -12,8 +14,20 @@
 using namespace kirmavo;
 
 int main(int argc, char **argv) {
+  if (argc >= 3 && qstrcmp(argv[1], "--ratio") == 0) {
+    bool number = false;
+    if (QByteArray(argv[2]).toDouble(&number) <= 0 || !number) {
+      std::fprintf(stderr, "render-screen: R must be a positive number\n");
+      return 2;
+    }
+    // Drawn as the program draws on a display of that scale.
+    qputenv("QT_SCALE_FACTOR", argv[2]);
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: render-screen FORM OUT.png [move:|click:|dblclick:CONTROL ...]\n");
+    std::fprintf(stderr, "usage: render-screen [--ratio R] FORM OUT.png [move:|click:|dblclick:CONTROL ...]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -115,7 +115,8 @@ void Form::firstPainted() {
         widget_.get(), [p = player_.get()] { p->start(); }, Qt::QueuedConnection);
   QMetaObject::invokeMethod(widget_.get(), &ui::prepareFonts, Qt::QueuedConnection);
   // Have the pictures of the screens that this one opens ready in time.
-  for (FormId next : screens::nextScreens(id())) ui::prefetch(ui::picturesOf(screens::definition(next)));
+  for (FormId next : screens::nextScreens(id()))
+    ui::prefetch(ui::picturesOf(screens::definition(next)), widget_->devicePixelRatioF());
 }
 
 }  // namespace kirmavo

@@ -54,6 +54,13 @@ int route(std::span<const Control> controls, const std::vector<bool> &visible, Q
   return -1;
 }
 
+QPoint logicalPixel(QPointF position) {
+  // Device pixels lie at least 1/4 logical pixel apart up to scale 4; the
+  // margin only absorbs the rounding of the division by the scale.
+  constexpr double margin = 1.0 / 1024;
+  return QPoint(int(std::floor(position.x() + margin)), int(std::floor(position.y() + margin)));
+}
+
 ScreenState::ScreenState(const ScreenDef &def) {
   visible.reserve(def.controls.size());
   caption.reserve(def.controls.size());

@@ -132,6 +132,11 @@ int toPixel(int twips);
 // child windows and take the mouse before this is asked.
 int route(std::span<const Control> controls, const std::vector<bool> &visible, QPoint point);
 
+// The logical pixel that holds a mouse position. Above scale 1 positions fall
+// between whole pixels; a device pixel belongs to the logical pixel its
+// top-left corner lies in, so a hotspot takes exactly its own device pixels.
+QPoint logicalPixel(QPointF position);
+
 // The run-time values of the properties that handlers change, one per control.
 struct ScreenState {
   explicit ScreenState(const ScreenDef &def);

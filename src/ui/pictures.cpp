@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QTimer>
+#include <cmath>
 #include <deque>
 #include <functional>
 
@@ -34,14 +36,50 @@ const QPixmap &picture(std::string_view fileName) {
   return *it;
 }
 
-void prefetch(const std::vector<std::string_view> &fileNames) {
+QString doubleSizeName(std::string_view fileName) {
+  const QString name = qstr(fileName);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? name + QStringLiteral("@2x") : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+const QPixmap &picture(std::string_view fileName, qreal devicePixelRatio) {
+  if (devicePixelRatio <= 1) return picture(fileName);
+  // Kept beside the 1x picture under the name and the ratio, so a 1x display
+  // never holds anything but the 1x pictures.
+  QHash<QString, QPixmap> &cache = pictureCache();
+  const QString key = qstr(fileName) + QLatin1Char('@') + QString::number(devicePixelRatio) + QLatin1Char('x');
+  auto it = cache.find(key);
+  if (it != cache.end()) return *it;
+  QImage image = QImageReader(QStringLiteral(":/images/") + doubleSizeName(fileName)).read();
+  if (image.isNull()) {
+    const QPixmap single = picture(fileName);  // no 2x image: the 1x one, as at ratio 1
+    return *cache.insert(key, single);
+  }
+  if (devicePixelRatio != 2) {
+    // Never the 1x picture scaled up: the 2x one scaled to the device pixels
+    // the picture covers.
+    const QSize device(int(std::ceil(image.width() / 2.0 * devicePixelRatio)),
+                       int(std::ceil(image.height() / 2.0 * devicePixelRatio)));
+    image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  image.setDevicePixelRatio(devicePixelRatio);
+  return *cache.insert(key, QPixmap::fromImage(std::move(image)));
+}
+
+QStringList decodedPictures() {
+  return pictureCache().keys();
+}
+
+void prefetch(const std::vector<std::string_view> &fileNames, qreal devicePixelRatio) {
   static std::deque<std::string_view> queue;
+  static qreal ratio = 1;
+  ratio = devicePixelRatio;
   const bool idle = queue.empty();
   queue.insert(queue.end(), fileNames.begin(), fileNames.end());
   if (!idle || queue.empty()) return;
   // One picture per turn of the event loop: the user's events come first.
   static const std::function<void()> next = [] {
-    picture(queue.front());
+    picture(queue.front(), ratio);
     queue.pop_front();
     if (!queue.empty()) QTimer::singleShot(0, qApp, next);
   };

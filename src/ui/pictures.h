@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,23 @@ namespace kirmavo::ui {
 // The decoded picture; a null pixmap if there is no such picture.
 const QPixmap &picture(std::string_view fileName);
 
-// Decodes these pictures in idle moments, one at a time, so that a screen
-// the user may open next finds them ready.
-void prefetch(const std::vector<std::string_view> &fileNames);
+// The picture to draw at its natural size on a display with this device
+// pixel ratio: above 1 it comes from the picture's 2x image (NAME@2x.EXT),
+// scaled down smoothly for ratios other than 2; at 1, or if there is no 2x
+// image, the 1x picture. Each ratio's result is kept.
+const QPixmap &picture(std::string_view fileName, qreal devicePixelRatio);
+
+// The name of a picture's 2x image.
+QString doubleSizeName(std::string_view fileName);
+
+// What is decoded now: NAME for a 1x picture, NAME@RATIOx for a picture made
+// for a device pixel ratio above 1.
+QStringList decodedPictures();
+
+// Decodes these pictures, for a display of this device pixel ratio, in idle
+// moments, one at a time, so that a screen the user may open next finds them
+// ready.
+void prefetch(const std::vector<std::string_view> &fileNames, qreal devicePixelRatio = 1);
 
 // A long text as the program holds it: UTF-8 file, every line ending turned
 // into CR LF.

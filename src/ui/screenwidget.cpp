@@ -67,6 +67,23 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const Control &c, const QString &te
   return box;
 }
 
+// A transparent image of a logical size, in the device pixels of a ratio.
+QPixmap canvas(QSize size, qreal devicePixelRatio) {
+  QPixmap image(QSizeF(size.width() * devicePixelRatio, size.height() * devicePixelRatio).toSize());
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// The window icon: six small images, and up to 256 pixels where the display
+// is dense enough to want them.
+QIcon programIcon(qreal devicePixelRatio) {
+  QIcon icon(QStringLiteral(":/images/kirmavo.ico"));
+  if (devicePixelRatio > 1)
+    for (int size : {64, 128, 256}) icon.addFile(QStringLiteral(":/images/icon-%1.png").arg(size));
+  return icon;
+}
+
 }  // namespace
 
 ScreenWidget::ScreenWidget(const ScreenDef &def, const ScreenState &state, EventSink &sink)
@@ -82,7 +99,7 @@ ScreenWidget::ScreenWidget(const ScreenDef &def, const ScreenState &state, Event
 }
 
 void ScreenWidget::decodeShownPictures() {
-  for (std::string_view name : shownPictures(def_, state_)) picture(name);
+  for (std::string_view name : shownPictures(def_, state_)) picture(name, devicePixelRatioF());
 }
 
 QPlainTextEdit *ScreenWidget::textBox(int control) const {
@@ -100,15 +117,19 @@ void ScreenWidget::controlChanged(int control) {
   update(r.adjusted(-1, -1, 1, 1));
 }
 
-int ScreenWidget::target(QPoint point) const {
-  return route(def_.controls, state_.visible, point);
+// Takes the window's own position of the event: above scale 1 the widget's
+// position() comes rounded to a whole logical pixel, the window's keeps where
+// the device pixel lies, and this widget is the window.
+int ScreenWidget::target(QPointF position) const {
+  return route(def_.controls, state_.visible, logicalPixel(position));
 }
 
 void ScreenWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  const QPixmap *back = def_.picture.empty() ? nullptr : &picture(def_.picture);
+  const QPixmap *back = def_.picture.empty() ? nullptr : &picture(def_.picture, devicePixelRatioF());
   // The back colour shows only where the screen's picture leaves room.
-  if (!back || back->width() < width() || back->height() < height()) p.fillRect(rect(), toQColor(def_.backColor));
+  if (!back || back->deviceIndependentSize().width() < width() || back->deviceIndependentSize().height() < height())
+    p.fillRect(rect(), toQColor(def_.backColor));
   if (back) p.drawPixmap(0, 0, *back);
   for (int i = int(def_.controls.size()) - 1; i >= 0; --i)
     if (state_.visible[std::size_t(i)]) paintControl(p, def_.controls[std::size_t(i)], i);
@@ -119,16 +140,18 @@ void ScreenWidget::paintEvent(QPaintEvent *) {
     // manager gets the icon just after it.
     if (def_.icon)
       QMetaObject::invokeMethod(
-          this, [this] { setWindowIcon(QIcon(QStringLiteral(":/images/kirmavo.ico"))); }, Qt::QueuedConnection);
+          this, [this] { setWindowIcon(programIcon(devicePixelRatioF())); }, Qt::QueuedConnection);
     sink_.firstPainted();
   }
 }
 
 void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
   const QRect r = pixelRect(c.rect);
+  // Pictures, captions and frames in the pixels of the device painted on.
+  const qreal dpr = p.device()->devicePixelRatioF();
   switch (c.kind) {
     case Kind::Image:
-      if (!c.picture.empty()) p.drawPixmap(r.topLeft(), picture(c.picture));
+      if (!c.picture.empty()) p.drawPixmap(r.topLeft(), picture(c.picture, dpr));
       break;
     case Kind::Label: {
       const QString &caption = state_.caption[std::size_t(index)];
@@ -136,10 +159,9 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
       // The laid-out text is kept until the caption changes: a repaint only
       // copies it. What does not fit the label is cut off.
       Drawn &cached = images_[std::size_t(index)];
-      if (cached.caption != caption || cached.image.isNull()) {
+      if (cached.caption != caption || cached.image.isNull() || cached.image.devicePixelRatio() != dpr) {
         cached.caption = caption;
-        cached.image = QPixmap(r.size());
-        cached.image.fill(Qt::transparent);
+        cached.image = canvas(r.size(), dpr);
         QPainter text(&cached.image);
         text.setFont(toQFont(c.font));
         text.setPen(toQColor(c.foreColor));
@@ -163,9 +185,8 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
       }
       // A rounded outline is smoothed once and then only copied.
       QPixmap &outline = images_[std::size_t(index)].image;
-      if (outline.isNull()) {
-        outline = QPixmap(r.size());
-        outline.fill(Qt::transparent);
+      if (outline.isNull() || outline.devicePixelRatio() != dpr) {
+        outline = canvas(r.size(), dpr);
         QPainter shape(&outline);
         shape.setRenderHint(QPainter::Antialiasing);
         shape.setPen(pen);
@@ -175,11 +196,15 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
       p.drawPixmap(r.topLeft(), outline);
       break;
     }
-    case Kind::Line:
+    case Kind::Line: {
       p.setPen(QPen(toQColor(c.borderColor), 1));
-      p.drawLine(QPoint(toPixel(c.rect.left), toPixel(c.rect.top)),
-                 QPoint(toPixel(c.rect.width), toPixel(c.rect.height)));
+      // A one-pixel line covers the pixels right of and below its ends; wider
+      // in device pixels, it is centred there so it covers the same ones.
+      const QPointF centre = dpr > 1 ? QPointF(0.5, 0.5) : QPointF();
+      p.drawLine(QPointF(toPixel(c.rect.left), toPixel(c.rect.top)) + centre,
+                 QPointF(toPixel(c.rect.width), toPixel(c.rect.height)) + centre);
       break;
+    }
     case Kind::TextBox:
     case Kind::Player:
       break;  // child windows or nothing at all
@@ -187,11 +212,11 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
 }
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent *event) {
-  sink_.deliver(target(event->position().toPoint()), Event::MouseMove);
+  sink_.deliver(target(event->scenePosition()), Event::MouseMove);
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent *event) {
-  pressed_ = target(event->position().toPoint());
+  pressed_ = target(event->scenePosition());
   swallowRelease_ = false;
 }
 
@@ -199,7 +224,7 @@ void ScreenWidget::mouseReleaseEvent(QMouseEvent *event) {
   const int pressed = std::exchange(pressed_, -2);
   if (std::exchange(swallowRelease_, false)) return;
   // A click is a press and a release over the same control.
-  const int released = target(event->position().toPoint());
+  const int released = target(event->scenePosition());
   if (pressed != -2 && released == pressed) sink_.deliver(released, Event::Click);
 }
 
@@ -207,7 +232,7 @@ void ScreenWidget::mouseDoubleClickEvent(QMouseEvent *event) {
   // The second press of a double click: DblClick replaces its Click.
   pressed_ = -2;
   swallowRelease_ = true;
-  sink_.deliver(target(event->position().toPoint()), Event::DblClick);
+  sink_.deliver(target(event->scenePosition()), Event::DblClick);
 }
 
 void ScreenWidget::closeEvent(QCloseEvent *event) {

@@ -43,7 +43,7 @@ class ScreenWidget : public QWidget {
   void closeEvent(QCloseEvent *event) override;
 
  private:
-  int target(QPoint point) const;
+  int target(QPointF position) const;
   void paintControl(QPainter &painter, const Control &control, int index);
 
   const ScreenDef &def_;

@@ -1,0 +1,191 @@
+// The screens on a display with a device pixel ratio: run at scale 1, 1.5 and
+// 2 (QT_SCALE_FACTOR). Layout and input stay in logical pixels; pictures,
+// captions and frames are drawn in device pixels.
+#include <QApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <cmath>
+#include <set>
+
+#include "screens/screens.h"
+#include "testsupport.h"
+#include "ui/pictures.h"
+
+using namespace kirmavo;
+using namespace kirmavo::testing;
+
+namespace {
+
+qreal ratio() {
+  return qApp->devicePixelRatio();
+}
+
+// The first device pixel at or after a logical coordinate, and the position
+// that the window system reports for it.
+int firstDevicePixel(int logical, qreal r) {
+  return int(std::ceil(logical * r - 1e-9));
+}
+QPointF reported(int deviceX, int deviceY, qreal r) {
+  return QPointF(deviceX / r, deviceY / r);
+}
+
+std::set<std::string_view> everyPicture() {
+  std::set<std::string_view> names;
+  for (int id = Form1; id <= Form20; ++id)
+    for (std::string_view name : ui::picturesOf(screens::definition(FormId(id)))) names.insert(name);
+  return names;
+}
+
+bool hasDoubleSize(std::string_view name) {
+  return QFile::exists(QStringLiteral(":/images/") + ui::doubleSizeName(name));
+}
+
+// Share of the 2x2 blocks of device pixels in a logical rectangle that are
+// not one colour: 0 for anything drawn at scale 1 and doubled.
+double blocksWithDetail(const QImage &device, QRect logical) {
+  int blocks = 0, detailed = 0;
+  for (int y = logical.top() * 2; y < (logical.bottom() + 1) * 2; y += 2)
+    for (int x = logical.left() * 2; x < (logical.right() + 1) * 2; x += 2) {
+      const QRgb c = device.pixel(x, y);
+      ++blocks;
+      detailed += device.pixel(x + 1, y) != c || device.pixel(x, y + 1) != c || device.pixel(x + 1, y + 1) != c;
+    }
+  return double(detailed) / blocks;
+}
+
+}  // namespace
+
+class HiDpiTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // First, while nothing else has asked for a picture.
+  void aScreenDecodesOnlyThePicturesOfItsRatio() {
+    Harness h;
+    for (int id = Form1; id <= Form20; ++id) h.open(FormId(id));
+    QTest::qWait(300);  // the pictures of the next screens, in idle moments
+    const QStringList decoded = ui::decodedPictures();
+    QVERIFY(decoded.size() >= 30);
+    const QString suffix = QLatin1Char('@') + QString::number(ratio()) + QLatin1Char('x');
+    for (const QString &key : decoded) {
+      if (ratio() == 1) {
+        QVERIFY2(!key.contains(QLatin1Char('@')), qPrintable(key));  // not one 2x image at scale 1
+        continue;
+      }
+      // Above scale 1 only the device's own, and a 1x picture only where it
+      // has no 2x image.
+      if (key.endsWith(suffix)) continue;
+      QVERIFY2(!hasDoubleSize(key.toStdString()), qPrintable(key));
+      QVERIFY2(decoded.contains(key + suffix), qPrintable(key));
+    }
+  }
+
+  void aDevicePixelBelongsToTheLogicalPixelItStartsIn() {
+    // Positions come as device pixel / ratio: a hotspot starting at logical L
+    // takes device pixels from ceil(L * ratio) on, and not the one before.
+    for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+      for (int logical = 0; logical <= 300; ++logical) {
+        const int first = firstDevicePixel(logical, r);
+        const QPoint inside = ui::logicalPixel(reported(first, first, r));
+        const QPoint before = ui::logicalPixel(reported(first - 1, first - 1, r));
+        QVERIFY2(inside == QPoint(logical, logical) && before == QPoint(logical - 1, logical - 1),
+                 qPrintable(QStringLiteral("ratio %1, logical %2").arg(r).arg(logical)));
+      }
+    }
+  }
+
+  void theWordStartTakesExactlyItsDevicePixels() {
+    // Form1's Label1 turns the ring red while the pointer is on it; around
+    // it lies the picture, which turns it grey again.
+    Harness h;
+    Form &f = h.open(Form1);
+    const qreal r = ratio();
+    const QRect word = ui::pixelRect(f.definition().controls[std::size_t(f.definition().indexOf("Label1"))].rect);
+    const int midX = firstDevicePixel(word.center().x(), r), midY = firstDevicePixel(word.center().y(), r);
+    const int left = firstDevicePixel(word.left(), r), right = firstDevicePixel(word.right() + 1, r) - 1;
+    const int top = firstDevicePixel(word.top(), r), bottom = firstDevicePixel(word.bottom() + 1, r) - 1;
+    const struct {
+      const char *where;
+      int x, y;
+      bool on;
+    } probes[] = {
+        {"first column", left, midY, true}, {"column before", left - 1, midY, false},
+        {"last column", right, midY, true}, {"column after", right + 1, midY, false},
+        {"first row", midX, top, true},     {"row above", midX, top - 1, false},
+        {"last row", midX, bottom, true},   {"row below", midX, bottom + 1, false},
+    };
+    for (const auto &probe : probes) {
+      QMouseEvent move(QEvent::MouseMove, reported(probe.x, probe.y, r), f.widget().mapToGlobal(QPointF()),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&f.widget(), &move);
+      QVERIFY2(f.isVisible("Image2") == probe.on, probe.where);
+      QVERIFY2(f.isVisible("Image1") == !probe.on, probe.where);
+    }
+  }
+
+  void everyDoubleSizeImageIsTwiceItsPicture() {
+    // What the program needs of the 2x set: each image exactly twice the 1x
+    // picture in both directions, in the same format family Qt reads.
+    int found = 0;
+    for (std::string_view name : everyPicture()) {
+      if (!hasDoubleSize(name)) continue;
+      ++found;
+      const QSize single = QImageReader(QStringLiteral(":/images/") + ui::qstr(name)).size();
+      const QSize twice = QImageReader(QStringLiteral(":/images/") + ui::doubleSizeName(name)).size();
+      QCOMPARE(twice, single * 2);
+    }
+    if (found == 0) QSKIP("no 2x pictures built in");
+  }
+
+  void picturesKeepTheirLogicalSizeAtEveryRatio() {
+    for (std::string_view name : everyPicture()) {
+      const QSize logical = ui::picture(name).size();
+      const bool twice = hasDoubleSize(name);
+      for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        const QPixmap &drawn = ui::picture(name, r);
+        const QString where = QStringLiteral("%1 at %2").arg(ui::qstr(name)).arg(r);
+        if (r == 1 || !twice) {
+          QVERIFY2(drawn.cacheKey() == ui::picture(name).cacheKey(), qPrintable(where));
+          continue;
+        }
+        QVERIFY2(drawn.devicePixelRatio() == r, qPrintable(where));
+        // Whole device pixels: the picture covers its logical size, less
+        // than one device pixel more.
+        QVERIFY2(drawn.width() == int(std::ceil(logical.width() * r)), qPrintable(where));
+        QVERIFY2(drawn.height() == int(std::ceil(logical.height() * r)), qPrintable(where));
+      }
+    }
+  }
+
+  void captionsAndFramesAreDrawnInDevicePixels() {
+    if (ratio() != 2) QSKIP("the block measure is for scale 2");
+    Harness h;
+    Form &menu = h.open(Form2);
+    const QImage shot = menu.widget().grab().toImage();
+    QCOMPARE(shot.size(), menu.widget().size() * 2);
+    // The speech bubble's lettering and the rounded frames of the bubble and
+    // of "О программе".
+    for (const char *control : {"Label1", "Label2", "Label3"}) {
+      const QRect r = ui::pixelRect(menu.definition().controls[std::size_t(menu.definition().indexOf(control))].rect);
+      QVERIFY2(blocksWithDetail(shot, r & menu.widget().rect()) > 0.05, control);
+    }
+    for (const char *frame : {"Shape1", "Shape2"}) {
+      const QRect r = ui::pixelRect(menu.definition().controls[std::size_t(menu.definition().indexOf(frame))].rect);
+      const QRect corner(r.topLeft(), QSize(8, 8));
+      QVERIFY2(blocksWithDetail(shot, corner) > 0.1, frame);
+    }
+  }
+
+  void theWindowIconReachesTheDisplaysSize() {
+    Harness h;
+    Form &f = h.open(Form1);
+    f.widget().grab();
+    QTRY_VERIFY(!f.widget().windowIcon().isNull());
+    int largest = 0;
+    for (QSize s : f.widget().windowIcon().availableSizes()) largest = std::max(largest, s.width());
+    QCOMPARE(largest, ratio() > 1 ? 256 : 48);
+  }
+};
+
+QTEST_MAIN(HiDpiTest)
+#include "test_hidpi.moc"
