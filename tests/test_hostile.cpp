@@ -31,6 +31,17 @@ double medianLuminance(const QImage &image, QRect area, QRect hole = {}) {
   return values[values.size() / 2];
 }
 
+void play(Form &f, const QStringList &steps) {
+  const QMap<QString, QPoint> at = {{"logo", {20, 40}}, {"AFISHA", {170, 350}}};
+  for (const QString &step : steps) {
+    const QPoint p = at.value(step.section(':', 1));
+    if (step.startsWith("move:"))
+      moveTo(f, p);
+    else
+      clickAt(f, p);
+  }
+}
+
 }  // namespace
 
 class HostileTest : public QObject {
@@ -64,6 +75,28 @@ class HostileTest : public QObject {
     QCOMPARE(h.exits, ends ? std::vector<int>{0} : std::vector<int>{});
     QCOMPARE(h.shown(Form2), !ends);
     if (!ends) QVERIFY(f.isVisible("Image17"));  // the clicks did count
+  }
+
+  // While the user reads the report of a failed step, the program stands
+  // still: the screen left behind takes no clicks, and the program ends, with
+  // a failure status, only once the report is closed.
+  void nothingRunsWhileTheReportIsOpen() {
+    Harness h;
+    h.shell.setFaultHook([](Operation op, const QString &target) { return op == Operation::Hide && target == "Form2"; });
+    QStringList reports;
+    std::vector<int> exitsDuringReport;
+    Form &menu = h.open(Form2);
+    h.shell.setReportHook([&](const QString &report) {
+      reports << report;
+      exitsDuringReport = h.exits;
+      clickAt(menu, {100, 250});  // the photo, which shows the enlarged head
+      QCoreApplication::processEvents();
+    });
+    play(menu, {"click:logo", "move:AFISHA", "click:AFISHA"});
+    QCOMPARE(reports, QStringList{"Hide Form2 failed"});
+    QVERIFY(exitsDuringReport.empty());
+    QVERIFY(!menu.isVisible("Image16"));
+    QCOMPARE(h.exits, std::vector<int>{1});
   }
 
   // The scroll bar's thumb stands out from its trough (contrast of at least

@@ -35,8 +35,15 @@ def xdo(*args):
     e2e.sh("xdotool", *map(str, args))
 
 
+def copied():
+    """What ctrl+c in the focused text box puts on the clipboard."""
+    xdo("key", "--clearmodifiers", "ctrl+c")
+    time.sleep(0.2)
+    return e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+
+
 class TextBoxes(unittest.TestCase):
-    def test_dragging_a_selection_out_leaves_the_pointer_free(self):
+    def test_a_selection_is_not_dragged_out(self):
         for screen, (entry, (left, top, width, height)) in TEXT_BOXES.items():
             with self.subTest(screen), e2e.Program() as app:
                 to_menu(app)
@@ -51,16 +58,25 @@ class TextBoxes(unittest.TestCase):
                     time.sleep(0.02)
                 xdo("mouseup", 1)
                 time.sleep(0.1)
-                # Press on the selection and leave the box upwards, 2 px at a time.
+                selected = copied()
+                self.assertTrue(selected.strip())
+                # Press on the selection and leave the box upwards, 2 px at a
+                # time, as a hand does.
                 sx, sy = x + 40, y + 14
                 xdo("mousemove", sx, sy)
                 xdo("mousedown", 1)
                 for yy in range(sy, oy + top - 30, -2):
                     xdo("mousemove", sx, yy)
+                    time.sleep(0.01)
                 xdo("mouseup", 1)
                 time.sleep(0.3)
                 self.assertTrue(e2e.poll(xprobe.pointer_grab_free, timeout=1.0),
                                 "the program holds the pointer after the button went up")
+                # The press selected afresh, up to the top of the box: the old
+                # selection was not picked up and carried.
+                again = copied()
+                self.assertTrue(again.strip())
+                self.assertNotEqual(again, selected, "the press on the selection started a drag")
                 self.assertIsNone(app.proc.poll())
                 back(app, screen)  # the back arrow reacts at once
                 self.assertIsNone(e2e.visible_window(screen))
