@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QString>
+#include <thread>
+
+class QDBusConnection;
 
 namespace kirmavo {
 
@@ -14,13 +17,15 @@ class SingleInstance : public QObject {
  public:
   static constexpr const char *kServiceName = "ru.tarvel.Kirmavo";
 
-  // Finds the session bus before the application object exists. Without one,
-  // keeps every part of the program (Qt's accessibility bridge too) from
-  // launching a bus of its own: a bus is never started for the program.
+  // Finds the session bus before the application object exists and starts
+  // taking the name in the background, while the display is opened. Without
+  // a bus, keeps every part of the program (Qt's accessibility bridge too)
+  // from launching one: a bus is never started for the program.
   SingleInstance();
+  ~SingleInstance() override;
 
-  // Takes the name, or, when another start holds it, asks that one to come to
-  // the front. False when the other one has answered: this start is not
+  // Waits for the name; when another start holds it, asks that one to come
+  // to the front. False when the other one has answered: this start is not
   // needed. Without a session bus, or when the bus fails, true.
   bool claim();
 
@@ -32,7 +37,13 @@ class SingleInstance : public QObject {
   void activationRequested();
 
  private:
+  enum class Owner { Nobody, Us, Another };
+  Owner takeName();
+  static Owner requestName(QDBusConnection &bus);
+
   QString address_;  // empty without a session bus
+  std::thread taking_;
+  Owner owner_ = Owner::Nobody;
 };
 
 }  // namespace kirmavo
