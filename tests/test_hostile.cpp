@@ -82,7 +82,8 @@ class HostileTest : public QObject {
   // a failure status, only once the report is closed.
   void nothingRunsWhileTheReportIsOpen() {
     Harness h;
-    h.shell.setFaultHook([](Operation op, const QString &target) { return op == Operation::Hide && target == "Form2"; });
+    h.shell.setFaultHook(
+        [](Operation op, const QString &target) { return op == Operation::Hide && target == "Form2"; });
     QStringList reports;
     std::vector<int> exitsDuringReport;
     Form &menu = h.open(Form2);

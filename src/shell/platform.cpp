@@ -1,5 +1,4 @@
 #include "shell/platform.h"
-#include "shell/windowhints.h"
 
 #include <unistd.h>
 
@@ -11,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "shell/windowhints.h"
 
 namespace kirmavo::platform {
 
@@ -26,7 +27,8 @@ void centre(QWidget &window) {
   const QScreen *screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->geometry();
-  const QPoint centred(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+  const QPoint centred(area.x() + (area.width() - window.width()) / 2,
+                       area.y() + (area.height() - window.height()) / 2);
   // A screen larger than the display keeps its top-left corner, and with it
   // the back arrow, on the display's free area.
   const QRect free = screen->availableGeometry();
@@ -88,8 +90,9 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     // Qt gives up when it cannot reach a display: say so in one line.
     if ((QCoreApplication::instance() == nullptr || message.contains(QLatin1String("platform plugin"))) &&
         waylandSession() && !qEnvironmentVariableIsSet("DISPLAY"))
-      std::fprintf(stderr, "kirmavo: cannot open a display: the program needs X11 or XWayland, "
-                           "and this Wayland session has no XWayland\n");
+      std::fprintf(stderr,
+                   "kirmavo: cannot open a display: the program needs X11 or XWayland, "
+                   "and this Wayland session has no XWayland\n");
     else if (QCoreApplication::instance() == nullptr || message.contains(QLatin1String("platform plugin")))
       std::fprintf(stderr, "kirmavo: cannot open a display: start it in a graphical session (DISPLAY=%s)\n",
                    qEnvironmentVariableIsSet("DISPLAY") ? qgetenv("DISPLAY").constData() : "unset");

@@ -3,17 +3,17 @@
 #include <QApplication>
 
 #include "media/musicplayer.h"
+#include "shell/form.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
-#include "shell/form.h"
 #include "shell/singleinstance.h"
 
 namespace kirmavo {
 
 namespace {
 
-// The shown screen in front: the active one, or the one shown last (a later
-// screen covers an earlier one).
+// The shown screen in front: the active one, else the shown one with the
+// highest number (the about screen covers the main menu).
 QWidget *frontScreen(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   if (active && active->isVisible()) return active;
@@ -24,6 +24,7 @@ QWidget *frontScreen(Shell &shell) {
 
 // Raises the shown screens, the active one last, as a second start asks.
 void bringToFront(Shell &shell) {
+  if (shell.ended()) return;  // a failure report is up, in front
   QWidget *active = QApplication::activeWindow();
   for (int id = Form1; id <= kFormCount; ++id)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)

@@ -55,9 +55,9 @@ bool SingleInstance::claim() {
   const QString name = QLatin1String(kServiceName);
   // A start that is just ending may still hold the name for a moment.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    const QDBusMessage answer = bus.call(
-        QDBusMessage::createMethodCall(name, QStringLiteral("/"), name, QStringLiteral("Activate")), QDBus::Block,
-        5000);
+    const QDBusMessage answer =
+        bus.call(QDBusMessage::createMethodCall(name, QStringLiteral("/"), name, QStringLiteral("Activate")),
+                 QDBus::Block, 5000);
     if (answer.type() == QDBusMessage::ReplyMessage) return false;
     if ((owner_ = requestName(bus)) != Owner::Another) return true;
   }
@@ -66,9 +66,9 @@ bool SingleInstance::claim() {
 
 SingleInstance::Owner SingleInstance::requestName(QDBusConnection &bus) {
   constexpr uint kDoNotQueue = 4, kPrimaryOwner = 1, kAlreadyOwner = 4;
-  QDBusMessage request = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+  QDBusMessage request =
+      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
   request << QString::fromLatin1(kServiceName) << kDoNotQueue;
   const QDBusMessage reply = bus.call(request, QDBus::Block);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return Owner::Nobody;

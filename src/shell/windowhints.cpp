@@ -44,8 +44,8 @@ void forbidMoveAndResize(QWidget &window) {
   const xcb_atom_t atom = motifHintsAtom(connection);
   if (atom == XCB_ATOM_NONE) return;
   const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose, 0, 0, 0};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom, atom, 32,
-                      sizeof hints / 4, &hints);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom, atom, 32, sizeof hints / 4,
+                      &hints);
   xcb_flush(connection);
 }
 

@@ -45,8 +45,8 @@ class MarkedThumbStyle : public QProxyStyle {
     // The trough in the palette's dark colour, which the style only tints.
     painter->fillRect(subControlRect(control, option, SC_ScrollBarGroove, widget),
                       option->palette.color(QPalette::Window));
-    const bool active = (option->activeSubControls & SC_ScrollBarSlider) &&
-                        (option->state & (State_Sunken | State_MouseOver));
+    const bool active =
+        (option->activeSubControls & SC_ScrollBarSlider) && (option->state & (State_Sunken | State_MouseOver));
     painter->save();
     painter->setPen(QColor(232, 150, 150));
     painter->setBrush(active ? QColor(214, 96, 96) : QColor(192, 74, 74));
