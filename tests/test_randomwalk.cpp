@@ -535,14 +535,18 @@ class Run {
       if (h.shown(FormId(id)) != m_.shown[std::size_t(id)])
         return differ(form + " shown", yn(m_.shown[std::size_t(id)]), yn(h.shown(FormId(id))));
       const Screen &s = screens()[std::size_t(id)];
-      // Fixed size, centred on the display (to half a pixel).
+      // Fixed size, centred on the display (to half a pixel) where it fits,
+      // its top-left corner on the display where it does not.
       const QRect g = f->widget().geometry();
       if (g.size() != s.size)
         return differ(form + " size", QStringLiteral("%1x%2").arg(s.size.width()).arg(s.size.height()),
                       QStringLiteral("%1x%2").arg(g.width()).arg(g.height()));
       const QPoint off = (g.topLeft() * 2 + QPoint(g.width(), g.height())) -
                          (display_.topLeft() * 2 + QPoint(display_.width(), display_.height()));
-      if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1) return differ(form + " centred", "yes", "no");
+      const bool fitsX = g.width() <= display_.width(), fitsY = g.height() <= display_.height();
+      if ((fitsX ? std::abs(off.x()) > 1 : g.x() != display_.x()) ||
+          (fitsY ? std::abs(off.y()) > 1 : g.y() != display_.y()))
+        return differ(form + " centred", "yes", "no");
       for (std::size_t i = 0; i < s.ctls.size(); ++i) {
         const Ctl &c = s.ctls[i];
         if (c.kind == Take::TextBox) continue;

@@ -112,7 +112,11 @@ void Form::firstPainted() {
   // fonts while the user looks at it.
   if (player_)
     QMetaObject::invokeMethod(
-        widget_.get(), [p = player_.get()] { p->start(); }, Qt::QueuedConnection);
+        widget_.get(),
+        [this] {
+          if (!shell_.ended()) player_->start();
+        },
+        Qt::QueuedConnection);
   QMetaObject::invokeMethod(widget_.get(), &ui::prepareFonts, Qt::QueuedConnection);
   // Have the pictures of the screens that this one opens ready in time.
   for (FormId next : screens::nextScreens(id()))

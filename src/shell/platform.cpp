@@ -3,23 +3,41 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/windowhints.h"
+
 namespace kirmavo::platform {
+
+namespace {
+
+bool waylandSession() {
+  return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+}  // namespace
 
 void centre(QWidget &window) {
   const QScreen *screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->geometry();
-  window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+  const QPoint centred(area.x() + (area.width() - window.width()) / 2,
+                       area.y() + (area.height() - window.height()) / 2);
+  // A screen larger than the display keeps its top-left corner, and with it
+  // the back arrow, on the display's free area.
+  const QRect free = screen->availableGeometry();
+  window.move(std::max(centred.x(), free.x()), std::max(centred.y(), free.y()));
 }
 
 void setTopmost(QWidget &window, const QRect &geometry) {
   window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  forbidMoveAndResize(window);  // Qt rewrites the hints when the flags change
   // The screens have a fixed size; a size that differs is not applied.
   if (geometry.size() == window.size()) window.move(geometry.topLeft());
   const bool wasSet = window.testAttribute(Qt::WA_ShowWithoutActivating);
@@ -29,15 +47,31 @@ void setTopmost(QWidget &window, const QRect &geometry) {
 }
 
 void showActive(QWidget &window) {
+  forbidMoveAndResize(window);
   window.show();
   window.raise();
   window.activateWindow();
 }
 
+void reportError(const QString &report, QWidget *front) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Kirmavo"),
+                  QStringLiteral("Программа остановлена из-за ошибки и будет закрыта.\n\n%1").arg(report),
+                  QMessageBox::Ok, front);
+  // Above the topmost screens: the window manager keeps a screen's dialog in
+  // the screen's layer, over it. The user can copy the report.
+  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  box.exec();
+}
+
 void preferX11() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "xcb");
+  // Without XWayland this fails with a message that says what is missing.
+  if (waylandSession()) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 namespace {
@@ -54,7 +88,12 @@ bool quiet(const QMessageLogContext &context, const QString &message) {
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
   if (type == QtFatalMsg) {
     // Qt gives up when it cannot reach a display: say so in one line.
-    if (QCoreApplication::instance() == nullptr || message.contains(QLatin1String("platform plugin")))
+    if ((QCoreApplication::instance() == nullptr || message.contains(QLatin1String("platform plugin"))) &&
+        waylandSession() && !qEnvironmentVariableIsSet("DISPLAY"))
+      std::fprintf(stderr,
+                   "kirmavo: cannot open a display: the program needs X11 or XWayland, "
+                   "and this Wayland session has no XWayland\n");
+    else if (QCoreApplication::instance() == nullptr || message.contains(QLatin1String("platform plugin")))
       std::fprintf(stderr, "kirmavo: cannot open a display: start it in a graphical session (DISPLAY=%s)\n",
                    qEnvironmentVariableIsSet("DISPLAY") ? qgetenv("DISPLAY").constData() : "unset");
     else

@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+class QString;
+
 class QWidget;
 
 namespace kirmavo::platform {
@@ -17,9 +19,14 @@ void setTopmost(QWidget &window, const QRect &geometry);
 // Shows the window in front of the program's other windows and activates it.
 void showActive(QWidget &window);
 
-// Picks the X11 platform in a Wayland session where XWayland is there: only
-// X11 lets a program keep its window on top. Call before the application
-// object is created.
+// Shows the report of a run-time error in a message box in front of the
+// screens (over front, the screen in front, if any) and returns once the user
+// has closed it.
+void reportError(const QString &report, QWidget *front);
+
+// Picks the X11 platform in a Wayland session: only X11 lets a program keep
+// its window on top. Without XWayland the start then fails with a message
+// that says so. Call before the application object is created.
 void preferX11();
 
 // Installs a message handler that turns a failure to reach the display into

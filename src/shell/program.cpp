@@ -4,20 +4,51 @@
 
 #include "media/musicplayer.h"
 #include "screens/accessibility.h"
+#include "shell/form.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
+#include "shell/singleinstance.h"
 
 namespace kirmavo {
+
+namespace {
+
+// The shown screen in front: the active one, else the shown one with the
+// highest number (the about screen covers the main menu).
+QWidget *frontScreen(Shell &shell) {
+  QWidget *active = QApplication::activeWindow();
+  if (active && active->isVisible()) return active;
+  for (int id = kFormCount; id >= Form1; --id)
+    if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
+  return nullptr;
+}
+
+// Raises the shown screens, the active one last, as a second start asks.
+void bringToFront(Shell &shell) {
+  if (shell.ended()) return;  // a failure report is up, in front
+  QWidget *active = QApplication::activeWindow();
+  for (int id = Form1; id <= kFormCount; ++id)
+    if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
+      platform::showActive(form->widget());
+  if (active) platform::showActive(*active);
+}
+
+}  // namespace
 
 int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepare) {
   platform::preferX11();
   platform::installMessageHandler();
+  SingleInstance instance;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kirmavo"));
   QApplication::setQuitOnLastWindowClosed(false);
   ui::installAccessibility(&screens::accessibleScreen);
 
+  if (!instance.claim()) return 0;  // the running one comes to the front instead
+
   Shell shell(qtPlayerFactory());
+  shell.setReportHook([&shell](const QString &report) { platform::reportError(report, frontScreen(shell)); });
+  QObject::connect(&instance, &SingleInstance::activationRequested, [&shell] { bringToFront(shell); });
   if (prepare) prepare(shell);
   shell.start();
   if (shell.ended()) return shell.exitStatus();

@@ -88,6 +88,9 @@ void Shell::run(const std::function<void()> &handler) {
     --depth_;
     std::fprintf(stderr, "kirmavo: run-time error: %s\n", error.what());
     std::fflush(stderr);
+    // Stopped already while the user reads the report: no handler runs.
+    ended_ = true;
+    if (reportHook_) reportHook_(QString::fromUtf8(error.what()));
     finish(1);
   }
 }

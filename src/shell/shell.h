@@ -29,6 +29,9 @@ class Shell {
   // Called once when the program ends, 0 after End and non-zero after an
   // error, before the screens disappear.
   using ExitHook = std::function<void(int status)>;
+  // Shows the report of a run-time error to the user and returns once the
+  // user has seen it; the program has stopped and ends after it.
+  using ReportHook = std::function<void(const QString &report)>;
 
   explicit Shell(PlayerFactory players = {});
   ~Shell();
@@ -54,6 +57,7 @@ class Shell {
   void check(Operation op, const QString &target) const;
   void setFaultHook(FaultHook hook) { faultHook_ = std::move(hook); }
   void setExitHook(ExitHook hook) { exitHook_ = std::move(hook); }
+  void setReportHook(ReportHook hook) { reportHook_ = std::move(hook); }
 
  private:
   void finish(int status);
@@ -62,6 +66,7 @@ class Shell {
   std::array<std::unique_ptr<Form>, kFormCount> slots_;
   FaultHook faultHook_;
   ExitHook exitHook_;
+  ReportHook reportHook_;
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;

@@ -10,6 +10,7 @@
 #include "ui/accessible.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/textbox.h"
 
 namespace kirmavo::ui {
 
@@ -62,7 +63,9 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const Control &c, const QString &te
   bar.setColor(QPalette::Shadow, QColor(0, 0, 0));
   bar.setColor(QPalette::ButtonText, QColor(230, 200, 200));
   box->verticalScrollBar()->setPalette(bar);
+  markThumb(*box->verticalScrollBar());
   box->document()->setDocumentMargin(2);
+  keepSelectionInside(*box);
   box->setPlainText(screenText(text));
   return box;
 }
@@ -229,6 +232,9 @@ void ScreenWidget::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void ScreenWidget::mouseDoubleClickEvent(QMouseEvent *event) {
+  // Only the left button double-clicks; another button's second press is an
+  // ordinary press.
+  if (event->button() != Qt::LeftButton) return mousePressEvent(event);
   // The second press of a double click: DblClick replaces its Click.
   pressed_ = -2;
   swallowRelease_ = true;

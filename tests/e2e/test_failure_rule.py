@@ -1,8 +1,10 @@
 """The failure rule on the real program: with a fault injected into Show,
-Hide, a property or the player's close, the program reports the error, exits
-with a failure status within a second, leaves nothing running and shows no
-screen after the failing step."""
+Hide, a property or the player's close, the program reports the error on
+stderr and in a message box in front of the screens; while the box is open
+nothing more happens; once it is closed the program exits with a failure
+status, leaving nothing running."""
 import os
+import re
 import time
 import unittest
 
@@ -29,6 +31,43 @@ def hot_text(app):
     app.move_on("Form2", 300, 110)
 
 
+BOX_TITLE = "Kirmavo"
+
+
+def stacking():
+    """Ids of the managed windows, bottom to top."""
+    out = e2e.sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+
+def xdo(*args):
+    e2e.sh("xdotool", *map(str, args))
+
+
+def report_text(box):
+    """The message box's text, selected with the mouse and copied, as a user
+    would: from its first letter to its last."""
+    info = e2e.sh("xwininfo", "-id", box)
+    left, top, width, height = (int(re.search(rf"{key}:\s+(-?\d+)", info).group(1)) for key in
+                                ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    shot = e2e.screenshot().crop((left, top, left + width, top + height - 40)).convert("L")
+    # The text: dark pixels right of the icon, above the button row.
+    ink = [(x, y) for y in range(shot.height) for x in range(56, shot.width) if shot.getpixel((x, y)) < 90]
+    if not ink:
+        return ""
+    first_row, last_row = min(y for _, y in ink), max(y for _, y in ink)
+    start_x = min(x for x, y in ink if y <= first_row + 8)
+    end_x = max(x for x, y in ink if y >= last_row - 8)
+    xdo("mousemove", left + start_x + 1, top + first_row + 4, "mousedown", 1)
+    for step in range(1, 11):
+        xdo("mousemove", left + start_x + (end_x - start_x + 4) * step // 10,
+               top + first_row + 4 + (last_row - first_row - 8) * step // 10)
+    e2e.sh("xdotool", "mouseup", "1")
+    e2e.sh("xdotool", "key", "--clearmodifiers", "ctrl+c")
+    return e2e.poll(lambda: e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False),
+                    timeout=2)
+
+
 class FailureRule(unittest.TestCase):
     # fault, what the user does once the main menu is up (None: the start
     # hotspot is the failing step), screens that must never appear
@@ -47,26 +86,35 @@ class FailureRule(unittest.TestCase):
             with self.subTest(fault), e2e.Program("--fail", fault, binary=FAULTY) as app:
                 app.window("Form1")
                 seen = set()
-                if action is None:
-                    app.click_on("Form1", *HOTSPOT)
-                else:
-                    app.click_on("Form1", *HOTSPOT)
+                app.click_on("Form1", *HOTSPOT)
+                if action is not None:
                     app.window("Form2")
                     action(app)
                 failed_at = time.monotonic()
-                while app.proc.poll() is None and time.monotonic() - failed_at < 1.0:
+                box = None
+                while box is None and app.proc.poll() is None and time.monotonic() - failed_at < 3.0:
                     seen |= e2e.shown_screens()
-                status = app.wait_exit(0.1)
-                self.assertIsNotNone(status, "still running a second after the failure")
-                self.assertNotIn(status, (0, None))
-                self.assertLess(status, 128, "a crash is not the failure rule")
+                    box = e2e.visible_window(BOX_TITLE)
+                self.assertIsNotNone(box, f"no report on the display; status {app.proc.poll()}")
+                # The report stays up, in front, and the program waits for it.
+                time.sleep(0.5)
+                seen |= e2e.shown_screens()
                 self.assertFalse(seen & never, f"shown after the failing step: {seen & never}")
+                self.assertIsNone(app.proc.poll(), "ended before the user closed the report")
+                self.assertEqual(e2e.sh("xdotool", "getwindowpid", box).strip(), str(app.proc.pid))
+                self.assertEqual(stacking()[-1], int(box), "the report is behind a screen")
+                text = report_text(box)
+                self.assertIn("Программа остановлена из-за ошибки", text)
+                self.assertIn(fault.split(":", 1)[1], text)
+
+                e2e.sh("xdotool", "key", "--clearmodifiers", "Escape")
+                status = app.wait_exit(1.0)
+                self.assertEqual(status, 1, "the report closed, the program ends with a failure status")
                 report = app.stderr()
                 self.assertIn("run-time error", report)
                 self.assertIn(fault.split(":", 1)[1], report)
                 self.assertEqual(e2e.shown_screens(), set())
                 self.assertEqual(e2e.running_instances(FAULTY), [])
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,0 +1,200 @@
+"""What a hostile user and an ordinary desktop do to the real program: drag a
+selection out of a text box, double click with every button, Alt+drag a
+screen, start it a second time, start it where there is no X11."""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+import e2e
+import xprobe
+from tour import BACK, ENTRIES, PHOTO, back, open_section, to_menu
+
+# The text boxes, in screen pixels: left, top, width, height.
+TEXT_BOXES = {"Form17": ("AFISHA", (8, 176, 809, 169)), "Form18": ("TV-SHOW", (16, 272, 521, 177))}
+HEAD_BAND = (135, 100)  # Form2: on the host's enlarged head, outside the spot its click arms
+
+
+def stacking():
+    """Ids of the managed windows, bottom to top."""
+    out = e2e.sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+
+def bus_processes():
+    """Pids of every bus daemon and bus launcher on the machine."""
+    out = e2e.sh("ps", "-eo", "pid=,comm=")
+    return {int(p) for p, name in (line.split(None, 1) for line in out.splitlines() if line.strip())
+            if name.strip() in ("dbus-daemon", "dbus-launch")}
+
+
+def xdo(*args):
+    e2e.sh("xdotool", *map(str, args))
+
+
+def copied():
+    """What ctrl+c in the focused text box puts on the clipboard."""
+    xdo("key", "--clearmodifiers", "ctrl+c")
+    time.sleep(0.2)
+    return e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+
+
+class TextBoxes(unittest.TestCase):
+    def test_a_selection_is_not_dragged_out(self):
+        for screen, (entry, (left, top, width, height)) in TEXT_BOXES.items():
+            with self.subTest(screen), e2e.Program() as app:
+                to_menu(app)
+                open_section(app, entry, screen)
+                ox, oy = app.origin(screen)
+                x, y = ox + left + 60, oy + top + 20
+                # Select a few lines.
+                xdo("mousemove", x, y)
+                xdo("mousedown", 1)
+                for step in range(1, 6):
+                    xdo("mousemove", x + 20 * step, y + 8 * step)
+                    time.sleep(0.02)
+                xdo("mouseup", 1)
+                time.sleep(0.1)
+                selected = copied()
+                self.assertTrue(selected.strip())
+                # Press on the selection and leave the box upwards, 2 px at a
+                # time, as a hand does.
+                sx, sy = x + 40, y + 14
+                xdo("mousemove", sx, sy)
+                xdo("mousedown", 1)
+                for yy in range(sy, oy + top - 30, -2):
+                    xdo("mousemove", sx, yy)
+                    time.sleep(0.01)
+                xdo("mouseup", 1)
+                time.sleep(0.3)
+                self.assertTrue(e2e.poll(xprobe.pointer_grab_free, timeout=1.0),
+                                "the program holds the pointer after the button went up")
+                # The press selected afresh, up to the top of the box: the old
+                # selection was not picked up and carried.
+                again = copied()
+                self.assertTrue(again.strip())
+                self.assertNotEqual(again, selected, "the press on the selection started a drag")
+                self.assertIsNone(app.proc.poll())
+                back(app, screen)  # the back arrow reacts at once
+                self.assertIsNone(e2e.visible_window(screen))
+
+
+class Buttons(unittest.TestCase):
+    def test_only_the_left_button_double_clicks(self):
+        # (xdotool button, whether the pair ends the program)
+        for button, ends in ((3, False), (2, False), (1, True)):
+            with self.subTest(button=button), e2e.Program() as app:
+                to_menu(app)
+                app.click_on("Form2", *PHOTO)
+                time.sleep(0.1)
+                app.move_on("Form2", *HEAD_BAND)
+                xdo("click", "--repeat", 2, "--delay", 60, button)
+                status = app.wait_exit(2)
+                if ends:
+                    self.assertEqual(status, 0, "a left double click on the head ends the program")
+                else:
+                    self.assertIsNone(status, f"button {button} twice ended the program")
+                    self.assertTrue(e2e.visible_window("Form2"))
+
+
+class WindowManager(unittest.TestCase):
+    def test_screens_cannot_be_moved_or_resized(self):
+        with e2e.Program() as app:
+            window = app.window("Form1")
+            before = e2e.geometry(window)
+            x, y = before[0] + 30, before[1] + 30
+            xdo("mousemove", x, y)
+            xdo("keydown", "alt")
+            xdo("mousedown", 1)
+            for step in range(1, 11):
+                xdo("mousemove", x + 12 * step, y + 9 * step)
+                time.sleep(0.02)
+            xdo("mouseup", 1)
+            xdo("keyup", "alt")
+            time.sleep(0.3)
+            self.assertEqual(e2e.geometry(window), before, "Alt+drag moved the screen")
+            # The request: of the Motif functions, only closing.
+            hints = e2e.sh("xprop", "-id", window, "_MOTIF_WM_HINTS")
+            flags, functions = (int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)[:2])
+            self.assertTrue(flags & 1, hints)
+            self.assertEqual(functions & 0x3f, 0x20, hints)
+            # What the window manager then offers (openbox keeps minimising:
+            # it ignores the minimise and maximise bits of these hints).
+            allowed = e2e.sh("xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS")
+            for action in ("MOVE", "RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"):
+                self.assertNotRegex(allowed, rf"_NET_WM_ACTION_{action}\b")
+            self.assertIsNone(app.proc.poll())
+
+
+class SecondStart(unittest.TestCase):
+    def test_a_second_start_brings_the_first_to_the_front(self):
+        with e2e.Program() as first:
+            to_menu(first)
+            menu = int(first.window("Form2"))
+            w, h = e2e.display_size()
+            cover = xprobe.AboveWindow("cover", w, h)
+            try:
+                e2e.poll(lambda: cover.window in stacking() and
+                         stacking().index(cover.window) > stacking().index(menu))
+                self.assertGreater(stacking().index(cover.window), stacking().index(menu))
+                with e2e.Program() as second:
+                    status = second.wait_exit(5)
+                    self.assertEqual(status, 0, second.stderr())
+                self.assertTrue(e2e.poll(lambda: stacking().index(menu) > stacking().index(cover.window)),
+                                "the running presentation did not come to the front")
+            finally:
+                cover.close()
+            self.assertIsNone(first.proc.poll())
+            self.assertEqual(e2e.shown_screens(), {"Form2"})
+            self.assertEqual(len(e2e.running_instances()), 1)
+            # The first still works.
+            open_section(first, "MULTIMEDIA", "Form19")
+            back(first, "Form19")
+
+    def test_without_a_session_bus_each_start_runs_and_no_bus_is_started(self):
+        runtime = tempfile.mkdtemp(prefix="kirmavo-nobus-")
+        os.chmod(runtime, 0o700)
+        env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+        env["XDG_RUNTIME_DIR"] = runtime
+        buses = bus_processes()
+        programs = []
+        try:
+            for _ in range(2):
+                programs.append(subprocess.Popen([e2e.BIN], env=env, stdout=subprocess.DEVNULL,
+                                                 stderr=subprocess.DEVNULL))
+            count = lambda: len(e2e.sh("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
+                                       check=False).split())
+            self.assertTrue(e2e.poll(lambda: count() == 2, timeout=10), "both starts show their splash screen")
+            time.sleep(0.5)
+            self.assertEqual(bus_processes() - buses, set(), "a bus was started for the program")
+        finally:
+            for p in programs:
+                p.kill()
+                p.wait(5)
+            shutil.rmtree(runtime, ignore_errors=True)
+
+
+class NoX11(unittest.TestCase):
+    def test_the_message_says_what_is_missing(self):
+        # (environment over a bare one, what the message says)
+        cases = [
+            ({"WAYLAND_DISPLAY": "wayland-0", "XDG_SESSION_TYPE": "wayland"}, "needs X11 or XWayland"),
+            ({"WAYLAND_DISPLAY": "wayland-0"}, "needs X11 or XWayland"),
+            ({"XDG_SESSION_TYPE": "wayland"}, "needs X11 or XWayland"),
+            ({}, "start it in a graphical session"),
+        ]
+        base = {k: v for k, v in os.environ.items()
+                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM")}
+        for extra, says in cases:
+            with self.subTest(**extra):
+                run = subprocess.run([e2e.BIN], env={**base, **extra}, capture_output=True, text=True, timeout=20)
+                self.assertEqual(run.returncode, 2)
+                self.assertIn(says, run.stderr)
+                self.assertEqual(len(run.stderr.strip().splitlines()), 1, run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

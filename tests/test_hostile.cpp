@@ -1,0 +1,140 @@
+// What a hostile user tries on the real widgets: double clicks with every
+// button, and reading the text boxes' scroll bars on the dark screens.
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "testsupport.h"
+
+using namespace kirmavo;
+using namespace kirmavo::testing;
+
+namespace {
+
+// Relative luminance of a colour, as the contrast guidelines define it.
+double luminance(QColor c) {
+  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The median luminance of the pixels of image inside area but outside hole.
+double medianLuminance(const QImage &image, QRect area, QRect hole = {}) {
+  std::vector<double> values;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (!hole.contains(x, y)) values.push_back(luminance(image.pixelColor(x, y)));
+  if (values.empty()) throw std::runtime_error("nothing to measure");
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+void play(Form &f, const QStringList &steps) {
+  const QMap<QString, QPoint> at = {{"logo", {20, 40}}, {"AFISHA", {170, 350}}};
+  for (const QString &step : steps) {
+    const QPoint p = at.value(step.section(':', 1));
+    if (step.startsWith("move:"))
+      moveTo(f, p);
+    else
+      clickAt(f, p);
+  }
+}
+
+}  // namespace
+
+class HostileTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Two quick clicks on the host's enlarged head, with each button: only the
+  // left button's second press is a double click, which ends the program;
+  // another button's pair is two clicks, the second warning stays up.
+  void onlyTheLeftButtonDoubleClicks_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("left") << int(Qt::LeftButton) << true;
+    QTest::newRow("right") << int(Qt::RightButton) << false;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+    QTest::newRow("back") << int(Qt::BackButton) << false;
+  }
+  void onlyTheLeftButtonDoubleClicks() {
+    QFETCH(int, button);
+    QFETCH(bool, ends);
+    Harness h;
+    Form &f = h.open(Form2);
+    clickAt(f, {100, 250});  // the photo: the enlarged head appears
+    QVERIFY(f.isVisible("Image16"));
+    const QPoint band(135, 100);  // on the head, outside the spot that the first click arms
+    const auto b = Qt::MouseButton(button);
+    QWidget &w = f.widget();
+    send(w, QEvent::MouseButtonPress, band, b, b);
+    send(w, QEvent::MouseButtonRelease, band, b, Qt::NoButton);
+    send(w, QEvent::MouseButtonDblClick, band, b, b);
+    send(w, QEvent::MouseButtonRelease, band, b, Qt::NoButton);
+    QCOMPARE(h.exits, ends ? std::vector<int>{0} : std::vector<int>{});
+    QCOMPARE(h.shown(Form2), !ends);
+    if (!ends) QVERIFY(f.isVisible("Image17"));  // the clicks did count
+  }
+
+  // While the user reads the report of a failed step, the program stands
+  // still: the screen left behind takes no clicks, and the program ends, with
+  // a failure status, only once the report is closed.
+  void nothingRunsWhileTheReportIsOpen() {
+    Harness h;
+    h.shell.setFaultHook(
+        [](Operation op, const QString &target) { return op == Operation::Hide && target == "Form2"; });
+    QStringList reports;
+    std::vector<int> exitsDuringReport;
+    Form &menu = h.open(Form2);
+    h.shell.setReportHook([&](const QString &report) {
+      reports << report;
+      exitsDuringReport = h.exits;
+      clickAt(menu, {100, 250});  // the photo, which shows the enlarged head
+      QCoreApplication::processEvents();
+    });
+    play(menu, {"click:logo", "move:AFISHA", "click:AFISHA"});
+    QCOMPARE(reports, QStringList{"Hide Form2 failed"});
+    QVERIFY(exitsDuringReport.empty());
+    QVERIFY(!menu.isVisible("Image16"));
+    QCOMPARE(h.exits, std::vector<int>{1});
+  }
+
+  // The scroll bar's thumb stands out from its trough (contrast of at least
+  // 3:1), measured on the drawn pixels.
+  void scrollBarThumbIsVisible_data() {
+    QTest::addColumn<int>("screen");
+    QTest::newRow("concerts") << int(Form17);
+    QTest::newRow("TV show") << int(Form18);
+  }
+  void scrollBarThumbIsVisible() {
+    QFETCH(int, screen);
+    Harness h;
+    Form &f = h.open(FormId(screen));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.widget()));
+    QScrollBar *bar = f.widget().textBox(f.definition().indexOf("Text47"))->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum() / 3);  // the thumb away from the ends, trough on both sides
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    QVERIFY(thumb.height() >= 8 && groove.height() > thumb.height() + 16);
+    const QImage image = bar->grab().toImage();
+    const double inThumb = medianLuminance(image, thumb.adjusted(2, 2, -2, -2));
+    const double inTrough = medianLuminance(image, groove.adjusted(2, 0, -2, 0), thumb.adjusted(-2, -2, 2, 2));
+    const double contrast = (std::max(inThumb, inTrough) + 0.05) / (std::min(inThumb, inTrough) + 0.05);
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
+    QVERIFY2(inTrough < 0.05, "the trough stays dark");
+  }
+};
+
+QTEST_MAIN(HostileTest)
+#include "test_hostile.moc"
