@@ -14,8 +14,8 @@ int main() {
     std::printf("%.*s - 0 0 %d %d\n", int(def.name.size()), def.name.data(), size.width(), size.height());
     for (const ui::Control &c : def.controls) {
       const QRect r = ui::pixelRect(c.rect);
-      std::printf("%.*s %.*s %d %d %d %d\n", int(def.name.size()), def.name.data(), int(c.name.size()),
-                  c.name.data(), r.x(), r.y(), r.width(), r.height());
+      std::printf("%.*s %.*s %d %d %d %d\n", int(def.name.size()), def.name.data(), int(c.name.size()), c.name.data(),
+                  r.x(), r.y(), r.width(), r.height());
     }
   }
   return 0;

@@ -83,8 +83,10 @@ static void move_to(int x, int y) {
 int main(int argc, char **argv) {
   int opt;
   while ((opt = getopt(argc, argv, "q:t:")) != -1) {
-    if (opt == 'q') quietMs = atol(optarg);
-    else if (opt == 't') timeoutMs = atol(optarg);
+    if (opt == 'q')
+      quietMs = atol(optarg);
+    else if (opt == 't')
+      timeoutMs = atol(optarg);
     else {
       fprintf(stderr, "usage: bench-xlatency [-q QUIET_MS] [-t TIMEOUT_MS]\n");
       return 2;

@@ -66,7 +66,7 @@ class Shell {
   PlayerFactory players_;
   std::array<std::unique_ptr<Form>, kFormCount> slots_;
   std::array<std::unique_ptr<Form>, kFormCount> prepared_;  // made ahead, not yet shown
-  QObject alive_;  // idle work for this shell ends with it
+  QObject alive_;                                           // idle work for this shell ends with it
   FaultHook faultHook_;
   ExitHook exitHook_;
   bool ended_ = false;
