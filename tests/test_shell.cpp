@@ -64,12 +64,12 @@ class ShellTest : public QObject {
     }
 
     Harness h;
-    int loads = 0;
+    Form &menu = h.open(Form2);
+    int loads = 0;  // of the other screens
     h.shell.setFaultHook([&](Operation op, const QString &target) {
       if (op == Operation::ReadProperty && target.endsWith(QLatin1String(".hWnd"))) ++loads;
       return false;
     });
-    Form &menu = h.open(Form2);
     QTRY_VERIFY(menu.widget().isVisible());
     QTest::qWait(300);  // its first frame, then the idle moments after it
     int visible = 0;
@@ -80,9 +80,10 @@ class ShellTest : public QObject {
     for (FormId id : {Form3, Form17, Form18, Form19, Form20}) QVERIFY(!h.shell.instance(id));
 
     Form &concerts = h.open(Form17);
+    QCOMPARE(loads, 1);  // its Load, at its Show
     QCOMPARE(concerts.widget().grab().toImage(), expected);
     h.open(Form3);
-    QCOMPARE(loads, 1);  // Form3's Load, at its Show
+    QCOMPARE(loads, 2);
     QCOMPARE(h.players.size(), std::size_t(1));
     QCOMPARE(h.players[0]->file, QStringLiteral("02-Mother.mp3"));
   }
