@@ -141,12 +141,12 @@ class Tour:
         return peak
 
 
-def floor(build, clicker, scale, rounds, record):
+def floor(build, clicker, scale, rounds, record, size=()):
     """A bare window's first show and its hide + show, clicked the same way."""
     env = dict(os.environ)
     if scale != 1:
         env["QT_SCALE_FACTOR"] = str(scale)
-    proc = subprocess.Popen([f"{build}/bench-xfloor"], env=env)
+    proc = subprocess.Popen([f"{build}/bench-xfloor", *map(str, size)], env=env)
     try:
         clicker.move(5, 5)
         for _ in range(rounds):
