@@ -53,6 +53,59 @@ class ShellTest : public QObject {
     QCOMPARE(loads, 1);
   }
 
+  // The screens a screen opens are made ahead while the user looks at it;
+  // none of it shows: no window, no Load, no player until the Show, and the
+  // screen then looks as one made at its Show.
+  void screensMadeAheadStayUnseenUntilTheirShow() {
+    QImage expected;
+    {
+      Harness direct;
+      expected = direct.open(Form17).widget().grab().toImage();
+    }
+
+    Harness h;
+    Form &menu = h.open(Form2);
+    int loads = 0;  // of the other screens
+    h.shell.setFaultHook([&](Operation op, const QString &target) {
+      if (op == Operation::ReadProperty && target.endsWith(QLatin1String(".hWnd"))) ++loads;
+      return false;
+    });
+    QTRY_VERIFY(menu.widget().isVisible());
+    QTest::qWait(300);  // its first frame, then the idle moments after it
+    int visible = 0;
+    for (QWidget *w : QApplication::topLevelWidgets()) visible += w->isVisible();
+    QCOMPARE(visible, 1);
+    QCOMPARE(loads, 0);
+    QVERIFY(h.players.empty());
+    for (FormId id : {Form3, Form17, Form18, Form19, Form20}) QVERIFY(!h.shell.instance(id));
+
+    Form &concerts = h.open(Form17);
+    QCOMPARE(loads, 1);  // its Load, at its Show
+    QCOMPARE(concerts.widget().grab().toImage(), expected);
+    h.open(Form3);
+    QCOMPARE(loads, 2);
+    QCOMPARE(h.players.size(), std::size_t(1));
+    QCOMPARE(h.players[0]->file, QStringLiteral("02-Mother.mp3"));
+  }
+
+  // A screen out of sight gives back its window; shown again, it is where
+  // and as it was, still on top.
+  void aHiddenScreenComesBackAsItWas() {
+    Harness h;
+    Form &tv = h.open(Form18);
+    QTRY_VERIFY(tv.widget().isVisible());
+    const QImage before = tv.widget().grab().toImage();
+    const QRect where = tv.widget().geometry();
+    h.shell.run([&] { tv.switchTo(Form2); });
+    QTRY_VERIFY_WITH_TIMEOUT(!tv.widget().windowHandle(), 2000);
+    QVERIFY(h.form(Form2).widget().windowHandle());  // the menu keeps its window
+    h.shell.run([&] { h.form(Form2).switchTo(Form18); });
+    QVERIFY(tv.widget().isVisible());
+    QCOMPARE(tv.widget().geometry(), where);
+    QVERIFY(tv.widget().windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(tv.widget().grab().toImage(), before);
+  }
+
   // A failing step ends its handler and the program; steps already done stay
   // done; nothing runs afterwards.
   void failureRule_data() {

@@ -37,7 +37,8 @@ class DeferredPlayer final : public MusicPlayer {
   }
   void close() override {
     closed_ = true;
-    backend_.reset();
+    // Kept until the program ends: destroying it waits for the media thread.
+    if (backend_) backend_->close();
   }
   bool isPlaying() const override { return backend_ && backend_->isPlaying(); }
 

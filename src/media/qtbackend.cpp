@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QMutex>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <atomic>
 
@@ -59,6 +60,16 @@ class Track final : public QObject {
     player_->setSource(QUrl::fromLocalFile(path));
     player_->play();
   }
+  // Pausing stops the sound at once; taking the pipeline down takes several
+  // milliseconds, so it waits until the next screen is on the display.
+  // A player that is not playing (finished, or stopped by an error) has
+  // nothing to silence, and pausing it would start its pipeline again.
+  void silence() {
+    if (!player_ || player_->playbackState() != QMediaPlayer::PlayingState) return stop();
+    player_->pause();
+    playing = false;
+    QTimer::singleShot(500, this, [this] { stop(); });
+  }
   void stop() {
     if (player_) player_->stop();
     delete player_;
@@ -96,15 +107,18 @@ class ThreadedPlayer final : public kirmavo::MusicPlayer {
     QMetaObject::invokeMethod(
         track_, [t = track_, p = path_] { t->play(p); }, Qt::QueuedConnection);
   }
-  // Returns once the music has stopped.
+  // Does not wait for the media thread, which silences the music as soon as
+  // it gets this.
   void close() override {
+    closed_ = true;
     QMetaObject::invokeMethod(
-        track_, [t = track_] { t->stop(); }, Qt::BlockingQueuedConnection);
+        track_, [t = track_] { t->silence(); }, Qt::QueuedConnection);
   }
-  bool isPlaying() const override { return track_->playing; }
+  bool isPlaying() const override { return !closed_ && track_->playing; }
 
  private:
   QString path_;
+  bool closed_ = false;
   Track *track_;
 };
 

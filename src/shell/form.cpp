@@ -12,13 +12,17 @@ namespace kirmavo {
 
 Form::Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players)
     : shell_(shell), def_(def), state_(def) {
-  for (const ui::Control &c : def.controls)
-    if (c.kind == ui::Kind::Player && players) player_ = players(ui::qstr(c.media));
+  makePlayer(players);
   widget_ = std::make_unique<ui::ScreenWidget>(def, state_, *this);
   platform::centre(*widget_);
 }
 
 Form::~Form() = default;
+
+void Form::makePlayer(const PlayerFactory &players) {
+  for (const ui::Control &c : def_.controls)
+    if (c.kind == ui::Kind::Player && players && !player_) player_ = players(ui::qstr(c.media));
+}
 
 QString Form::name() const {
   return ui::qstr(def_.name);
@@ -119,8 +123,10 @@ void Form::firstPainted() {
         Qt::QueuedConnection);
   QMetaObject::invokeMethod(widget_.get(), &ui::prepareFonts, Qt::QueuedConnection);
   // Have the pictures of the screens that this one opens ready in time.
-  for (FormId next : screens::nextScreens(id()))
+  for (FormId next : screens::nextScreens(id())) {
     ui::prefetch(ui::picturesOf(screens::definition(next)), widget_->devicePixelRatioF());
+    shell_.prepareLater(next);
+  }
 }
 
 }  // namespace kirmavo

@@ -30,6 +30,8 @@ class Form final : public ui::EventSink {
   void closePlayer();
   [[noreturn]] void end();
   void placeTopmost();
+  // Makes the screen's music player, if it has one and has none yet.
+  void makePlayer(const PlayerFactory &players);
 
   FormId id() const { return def_.id; }
   QString name() const;

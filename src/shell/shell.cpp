@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "screens/screens.h"
@@ -10,6 +11,9 @@
 namespace kirmavo {
 
 namespace {
+
+// How long a hidden screen keeps its window, so that quick returns find it.
+constexpr int kReleaseDelayMs = 300;
 
 // Unwinds the handler that called End.
 struct EndRequest {};
@@ -47,7 +51,13 @@ Form &Shell::show(FormId id) {
   const ui::ScreenDef &def = screens::definition(id);
   check(Operation::Show, ui::qstr(def.name));
   if (!slot) {
-    slot = std::make_unique<Form>(*this, def, players_);
+    auto &ready = prepared_.at(std::size_t(id - 1));
+    if (ready) {
+      slot = std::move(ready);
+      slot->makePlayer(players_);
+    } else {
+      slot = std::make_unique<Form>(*this, def, players_);
+    }
     if (ui::Action load = def.handlerFor(def.name, ui::Event::Load)) load(*slot);
     slot->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
@@ -55,11 +65,30 @@ Form &Shell::show(FormId id) {
   return *slot;
 }
 
+void Shell::prepareLater(FormId id) {
+  // One screen per turn of the event loop: the user's events come first.
+  QTimer::singleShot(0, &alive_, [this, id] {
+    const std::size_t i = std::size_t(id - 1);
+    if (ended_ || slots_.at(i) || prepared_.at(i)) return;
+    // Its music player is made at the Show, as for any screen.
+    prepared_[i] = std::make_unique<Form>(*this, screens::definition(id), PlayerFactory{});
+    prepared_[i]->widget().rehearseFirstFrame();
+  });
+}
+
 void Shell::hide(FormId id) {
   Form *form = instance(id);
   if (!form) return;
   check(Operation::Hide, form->name());
   form->widget().hide();
+  // The menu and the directory are come back to after every visit elsewhere
+  // and keep their windows; any other screen, once out of sight for a
+  // moment, gives back its window and the window system's copy of its
+  // pixels, and its next Show makes them anew.
+  if (id == Form1 || screens::nextScreens(id).empty())
+    QTimer::singleShot(kReleaseDelayMs, &alive_, [this, id] {
+      if (Form *hidden = instance(id); hidden && !hidden->widget().isVisible()) hidden->widget().releaseWindow();
+    });
 }
 
 void Shell::end() {

@@ -2,6 +2,7 @@
 // and kept until the program ends; Show, Hide, End and the failure rule.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
@@ -42,6 +43,10 @@ class Shell {
   void start();
 
   Form &show(FormId id);
+  // In an idle moment, makes a screen's window and paints it once off the
+  // display, so that its first Show has only Load and the window system
+  // left to do. Nothing of it can be seen before the Show.
+  void prepareLater(FormId id);
   void hide(FormId id);
   [[noreturn]] void end();
 
@@ -64,6 +69,8 @@ class Shell {
 
   PlayerFactory players_;
   std::array<std::unique_ptr<Form>, kFormCount> slots_;
+  std::array<std::unique_ptr<Form>, kFormCount> prepared_;  // made ahead, not yet shown
+  QObject alive_;                                           // idle work for this shell ends with it
   FaultHook faultHook_;
   ExitHook exitHook_;
   ReportHook reportHook_;

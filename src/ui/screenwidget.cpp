@@ -105,6 +105,15 @@ void ScreenWidget::decodeShownPictures() {
   for (std::string_view name : shownPictures(def_, state_)) picture(name, devicePixelRatioF());
 }
 
+void ScreenWidget::rehearseFirstFrame() {
+  const qreal ratio = devicePixelRatioF();
+  QImage canvas(size() * ratio, QImage::Format_RGB32);
+  canvas.setDevicePixelRatio(ratio);
+  rehearsing_ = true;
+  render(&canvas);
+  rehearsing_ = false;
+}
+
 QPlainTextEdit *ScreenWidget::textBox(int control) const {
   return textBoxes_.at(std::size_t(control));
 }
@@ -137,7 +146,7 @@ void ScreenWidget::paintEvent(QPaintEvent *) {
   for (int i = int(def_.controls.size()) - 1; i >= 0; --i)
     if (state_.visible[std::size_t(i)]) paintControl(p, def_.controls[std::size_t(i)], i);
   p.end();
-  if (!painted_) {
+  if (!painted_ && !rehearsing_) {
     painted_ = true;
     // Decoding the six icon images would delay the first frame: the window
     // manager gets the icon just after it.

@@ -27,6 +27,11 @@ class ScreenWidget : public QWidget {
 
   // Decodes the pictures that the screen shows now, ahead of its first frame.
   void decodeShownPictures();
+  // Paints the screen once off the display, so that its first frame finds
+  // its captions, frames and text boxes laid out and its pictures decoded.
+  void rehearseFirstFrame();
+  // Gives back the window and its pixels while hidden; show() makes them anew.
+  void releaseWindow() { destroy(); }
   // Repaints what a changed control covers.
   void controlChanged(int control);
   QPlainTextEdit *textBox(int control) const;
@@ -59,6 +64,7 @@ class ScreenWidget : public QWidget {
   int pressed_ = -2;                         // control under the press; -2: none
   bool swallowRelease_ = false;              // the release that ends a double click
   bool painted_ = false;
+  bool rehearsing_ = false;  // painting off the display: not a frame the user sees
 };
 
 }  // namespace kirmavo::ui

@@ -70,7 +70,9 @@ class Navigation(unittest.TestCase):
         with e2e.Program() as app:
             to_menu(app)
             e2e.move(2, 2)  # pointer off the screens
-            time.sleep(1.0)
+            # Work put off to idle moments (screens made ahead, the splash
+            # screen's window and its player taken down) is over by then.
+            time.sleep(2.0)
             stat = f"/proc/{app.proc.pid}/stat"
 
             def ticks():
