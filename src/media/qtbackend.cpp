@@ -62,10 +62,11 @@ class Track final : public QObject {
   }
   // Pausing stops the sound at once; taking the pipeline down takes several
   // milliseconds, so it waits until the next screen is on the display.
-  // A player that is not playing (finished, or stopped by an error) has
-  // nothing to silence, and pausing it would start its pipeline again.
+  // A player that is not playing a track it could read (finished, stopped by
+  // an error, an unreadable file) has nothing to silence, and pausing it
+  // would start its pipeline again.
   void silence() {
-    if (!player_ || player_->playbackState() != QMediaPlayer::PlayingState) return stop();
+    if (!audible()) return stop();
     player_->pause();
     playing = false;
     QTimer::singleShot(500, this, [this] { stop(); });
@@ -81,6 +82,15 @@ class Track final : public QObject {
   std::atomic<bool> playing = false;
 
  private:
+  bool audible() const {
+    if (!player_ || player_->error() != QMediaPlayer::NoError ||
+        player_->playbackState() != QMediaPlayer::PlayingState)
+      return false;
+    const QMediaPlayer::MediaStatus status = player_->mediaStatus();
+    return status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::BufferingMedia ||
+           status == QMediaPlayer::LoadedMedia;
+  }
+
   QMediaPlayer *player_ = nullptr;
   QAudioOutput *output_ = nullptr;
 };
