@@ -85,7 +85,7 @@ void Shell::hide(FormId id) {
   // and keep their windows; any other screen, once out of sight for a
   // moment, gives back its window and the window system's copy of its
   // pixels, and its next Show makes them anew.
-  if (id == Form1 || screens::nextScreens(id).empty())
+  if (id != Form2 && id != Form3)
     QTimer::singleShot(kReleaseDelayMs, &alive_, [this, id] {
       if (Form *hidden = instance(id); hidden && !hidden->widget().isVisible()) hidden->widget().releaseWindow();
     });

@@ -107,10 +107,10 @@ void ScreenWidget::decodeShownPictures() {
 
 void ScreenWidget::rehearseFirstFrame() {
   const qreal ratio = devicePixelRatioF();
-  QImage canvas(size() * ratio, QImage::Format_RGB32);
-  canvas.setDevicePixelRatio(ratio);
+  QImage offscreen(size() * ratio, QImage::Format_RGB32);
+  offscreen.setDevicePixelRatio(ratio);
   rehearsing_ = true;
-  render(&canvas);
+  render(&offscreen);
   rehearsing_ = false;
 }
 
