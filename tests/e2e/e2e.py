@@ -98,6 +98,34 @@ def record_rms(seconds):
     return math.sqrt(sum(s * s for s in samples) / len(samples)) / 32768.0
 
 
+def cpu_ticks(pid):
+    """User and system CPU ticks the process has used so far, all threads."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def idle_ticks(pid, seconds=5, tries=4):
+    """CPU ticks the process uses over `seconds` in which nothing reached it
+    from outside: every audio client is told when the sound server changes
+    a sink (PipeWire suspends an idle one after a few seconds, say) and
+    answers it, which is not work of its own. A window in which the server
+    announced anything is measured again; None if it never went quiet."""
+    for _ in range(tries):
+        with subprocess.Popen(["stdbuf", "-oL", "pactl", "subscribe"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as events:
+            os.set_blocking(events.stdout.fileno(), False)
+            time.sleep(0.2)  # subscribed before the window opens
+            before = cpu_ticks(pid)
+            time.sleep(seconds)
+            used = cpu_ticks(pid) - before
+            time.sleep(0.1)  # an event of the window's last moment
+            quiet = not events.stdout.read()
+            events.kill()
+        if quiet:
+            return used
+    return None
+
+
 AUDIBLE = 0.02
 SILENT = 0.001
 

@@ -73,15 +73,9 @@ class Navigation(unittest.TestCase):
             # Work put off to idle moments (screens made ahead, the splash
             # screen's window and its player taken down) is over by then.
             time.sleep(2.0)
-            stat = f"/proc/{app.proc.pid}/stat"
-
-            def ticks():
-                with open(stat) as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
-                return int(fields[11]) + int(fields[12])
-            before = ticks()
-            time.sleep(5)
-            self.assertEqual(ticks() - before, 0, "CPU ticks while idle on the main menu")
+            used = e2e.idle_ticks(app.proc.pid)
+            self.assertIsNotNone(used, "the audio server never went quiet")
+            self.assertEqual(used, 0, "CPU ticks while idle on the main menu")
 
     def test_multimedia_music_stops_for_good(self):
         with e2e.Program() as app:
