@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "testsupport.h"
+#include "ui/pictures.h"
 
 using namespace kirmavo;
 using namespace kirmavo::testing;
@@ -22,6 +23,36 @@ const char *const kName = R"([А-ЯЁ][а-яё]+)";
 class ResidentsTest : public QObject {
   Q_OBJECT
  private slots:
+  // A profile's page is decoded once the pointer is on its name, in time for
+  // the click, and let go once the profile is left; the directory's own
+  // picture stays, and the picture cache is the only holder of a picture, so
+  // that letting one go frees it.
+  void aProfilePageIsDecodedOnlyWhileItMayBeSeen() {
+    Harness h;
+    Form &dir = h.open(Form3);
+    ui::keepOnly({"form3-banner.jpg"});
+    const QString page = QStringLiteral("form5-page.jpg");  // Label1 opens Form5
+    QVERIFY(!ui::decodedPictures().contains(page));
+    moveTo(dir, "Label1");
+    QTRY_VERIFY(ui::decodedPictures().contains(page));
+    QVERIFY(ui::picture("form5-page.jpg").isDetached());
+
+    click(dir, "Label1");
+    QVERIFY(h.shown(Form5));
+    click(h.form(Form5), "Image1");
+    QVERIFY(h.shown(Form3));
+    QTRY_VERIFY(!ui::decodedPictures().contains(page));
+    QVERIFY(ui::decodedPictures().contains(QStringLiteral("form3-banner.jpg")));
+    QVERIFY(ui::picture("form3-banner.jpg").isDetached());
+
+    // A second visit finds it again.
+    moveTo(dir, "Label1");
+    QTRY_VERIFY(ui::decodedPictures().contains(page));
+    click(dir, "Label1");
+    QVERIFY(h.shown(Form5));
+    QCOMPARE(pixel(h.form(Form5), QPoint(200, 150)), ui::picture("form5-page.jpg").toImage().pixelColor(200, 150));
+  }
+
   void everyNameOpensItsProfileAndComesBack_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("profile");

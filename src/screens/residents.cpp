@@ -134,6 +134,12 @@ std::string_view residentName(FormId profile) {
   return {};
 }
 
+std::optional<FormId> profileNamedBy(std::string_view label) {
+  for (const NameEntry &e : kNames)
+    if (e.label == label) return e.profile;
+  return std::nullopt;
+}
+
 // clang-format on
 
 }  // namespace kirmavo::screens

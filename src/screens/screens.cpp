@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "screens/residents.h"
+
 namespace kirmavo::screens {
 
 const ui::ScreenDef &definition(FormId id) {
@@ -32,11 +34,16 @@ std::vector<FormId> nextScreens(FormId id) {
       return {Form2};
     case Form2:
       return {Form3, Form17, Form19, Form18, Form20};
-    case Form3:
-      return {Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13, Form14, Form15, Form16};
     default:
+      // The directory opens thirteen profiles, one at a time: each is got
+      // ready when the pointer comes to its name.
       return {};
   }
+}
+
+std::optional<FormId> opensOnClick(FormId id, std::string_view control) {
+  if (id == Form3) return profileNamedBy(control);
+  return std::nullopt;
 }
 
 }  // namespace kirmavo::screens

@@ -1,6 +1,10 @@
 // The twenty screen definitions, each beside its handlers in its own file.
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "shell/form.h"
 #include "ui/model.h"
 
@@ -20,6 +24,11 @@ const ui::ScreenDef &about();             // Form20
 // The screens that a screen's handlers open, whose pictures are worth having
 // ready while the user looks at it.
 std::vector<FormId> nextScreens(FormId id);
+
+// The screen that a click on this control opens, where it is one of many a
+// screen opens (a name in the directory and its profile): worth getting
+// ready once the pointer is on the control.
+std::optional<FormId> opensOnClick(FormId id, std::string_view control);
 
 // The Load handler of every screen.
 inline void placeTopmost(Form &f) {

@@ -111,6 +111,14 @@ void Form::closeRequested() {
   shell_.closeRequested();
 }
 
+void Form::pointerOn(int control) {
+  // A hand comes to what it clicks: have the screen that the click opens
+  // ready by the time the button comes up.
+  if (control < 0) return;
+  if (std::optional<FormId> next = screens::opensOnClick(id(), def_.controls[std::size_t(control)].name))
+    shell_.getReady(*next, widget_->devicePixelRatioF());
+}
+
 void Form::firstPainted() {
   // Once the first frame is on the display: start the music, and set up the
   // fonts while the user looks at it.
@@ -122,11 +130,8 @@ void Form::firstPainted() {
         },
         Qt::QueuedConnection);
   QMetaObject::invokeMethod(widget_.get(), &ui::prepareFonts, Qt::QueuedConnection);
-  // Have the pictures of the screens that this one opens ready in time.
-  for (FormId next : screens::nextScreens(id())) {
-    ui::prefetch(ui::picturesOf(screens::definition(next)), widget_->devicePixelRatioF());
-    shell_.prepareLater(next);
-  }
+  // Have the screens that this one opens ready in time.
+  for (FormId next : screens::nextScreens(id())) shell_.getReady(next, widget_->devicePixelRatioF());
 }
 
 }  // namespace kirmavo

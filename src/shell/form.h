@@ -39,12 +39,14 @@ class Form final : public ui::EventSink {
   bool isVisible(std::string_view control) const;
   QString caption(std::string_view control) const;
   ui::ScreenWidget &widget() { return *widget_; }
+  const ui::ScreenWidget &widget() const { return *widget_; }
   MusicPlayer *player() const { return player_.get(); }
 
   // Events from the window.
   void deliver(int control, ui::Event event) override;
   void closeRequested() override;
   void firstPainted() override;
+  void pointerOn(int control) override;
 
  private:
   int indexOf(std::string_view control) const;

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <malloc.h>
 
 #include "media/musicplayer.h"
 #include "screens/accessibility.h"
@@ -36,6 +37,11 @@ void bringToFront(Shell &shell) {
 }  // namespace
 
 int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepare) {
+  // Pictures and captions come and go with the screens in large blocks: each
+  // from a mapping of its own, so that letting one go gives its memory back
+  // at once. Left to itself the allocator raises this limit after the first
+  // large block is freed, and freed pictures then stay in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   platform::preferX11();
   platform::installMessageHandler();
   SingleInstance instance;

@@ -7,6 +7,7 @@
 #include "screens/screens.h"
 #include "shell/form.h"
 #include "shell/platform.h"
+#include "ui/pictures.h"
 
 namespace kirmavo {
 
@@ -61,6 +62,7 @@ Form &Shell::show(FormId id) {
     if (ui::Action load = def.handlerFor(def.name, ui::Event::Load)) load(*slot);
     slot->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
+  if (expected_ == id) expected_.reset();  // here now: in sight or let go like any other
   platform::showActive(slot->widget());
   return *slot;
 }
@@ -73,7 +75,14 @@ void Shell::prepareLater(FormId id) {
     // Its music player is made at the Show, as for any screen.
     prepared_[i] = std::make_unique<Form>(*this, screens::definition(id), PlayerFactory{});
     prepared_[i]->widget().rehearseFirstFrame();
+    prepared_[i]->widget().winId();  // its window, made and not yet mapped
   });
+}
+
+void Shell::getReady(FormId id, qreal devicePixelRatio) {
+  expected_ = id;
+  ui::prefetch(ui::picturesOf(screens::definition(id)), devicePixelRatio);
+  prepareLater(id);
 }
 
 void Shell::hide(FormId id) {
@@ -84,11 +93,35 @@ void Shell::hide(FormId id) {
   // The menu and the directory are come back to after every visit elsewhere
   // and keep their windows; any other screen, once out of sight for a
   // moment, gives back its window and the window system's copy of its
-  // pixels, and its next Show makes them anew.
+  // pixels, and its next Show makes them anew. Its pictures go too, unless a
+  // screen in sight shows them or may open a screen that does.
   if (id != Form2 && id != Form3)
     QTimer::singleShot(kReleaseDelayMs, &alive_, [this, id] {
-      if (Form *hidden = instance(id); hidden && !hidden->widget().isVisible()) hidden->widget().releaseWindow();
+      Form *hidden = instance(id);
+      if (!hidden || hidden->widget().isVisible()) return;
+      hidden->widget().releaseWindow();
+      ui::keepOnly(picturesInSight());
     });
+}
+
+std::vector<std::string_view> Shell::picturesInSight() const {
+  std::vector<std::string_view> names;
+  auto add = [&names](FormId id) {
+    const std::vector<std::string_view> more = ui::picturesOf(screens::definition(id));
+    names.insert(names.end(), more.begin(), more.end());
+  };
+  auto addWithNext = [&add](FormId id) {
+    add(id);
+    for (FormId next : screens::nextScreens(id)) add(next);
+  };
+  if (expected_) add(*expected_);
+  for (int i = 1; i <= kFormCount; ++i) {
+    const FormId id = FormId(i);
+    const Form *form = instance(id);
+    // The menu and the directory are come back to all the time.
+    if (form && (form->widget().isVisible() || id == Form2 || id == Form3)) addWithNext(id);
+  }
+  return names;
 }
 
 void Shell::end() {

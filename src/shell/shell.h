@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "media/musicplayer.h"
 #include "shell/placement.h"
@@ -47,6 +50,9 @@ class Shell {
   // display, so that its first Show has only Load and the window system
   // left to do. Nothing of it can be seen before the Show.
   void prepareLater(FormId id);
+  // Decodes a screen's pictures in idle moments and prepares it, so that a
+  // Show about to come finds it ready; its pictures stay while it may come.
+  void getReady(FormId id, qreal devicePixelRatio);
   void hide(FormId id);
   [[noreturn]] void end();
 
@@ -66,6 +72,9 @@ class Shell {
 
  private:
   void finish(int status);
+  // The pictures of the screens in sight, of the screens they open, and of
+  // the menu and the directory once they exist.
+  std::vector<std::string_view> picturesInSight() const;
 
   PlayerFactory players_;
   std::array<std::unique_ptr<Form>, kFormCount> slots_;
@@ -77,6 +86,7 @@ class Shell {
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;
+  std::optional<FormId> expected_;  // the last screen got ready for
 };
 
 }  // namespace kirmavo

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QSet>
 #include <QTimer>
 #include <cmath>
 #include <deque>
@@ -32,7 +33,11 @@ const QPixmap &picture(std::string_view fileName) {
   QHash<QString, QPixmap> &cache = pictureCache();
   const QString name = qstr(fileName);
   auto it = cache.find(name);
-  if (it == cache.end()) it = cache.insert(name, QPixmap(QStringLiteral(":/images/") + name));
+  // Read here rather than through QPixmap's file loading, which also files
+  // every picture in the process-wide pixmap cache, where one let go here
+  // would live on.
+  if (it == cache.end())
+    it = cache.insert(name, QPixmap::fromImage(QImageReader(QStringLiteral(":/images/") + name).read()));
   return *it;
 }
 
@@ -64,6 +69,19 @@ const QPixmap &picture(std::string_view fileName, qreal devicePixelRatio) {
   }
   image.setDevicePixelRatio(devicePixelRatio);
   return *cache.insert(key, QPixmap::fromImage(std::move(image)));
+}
+
+void keepOnly(const std::vector<std::string_view> &fileNames) {
+  QSet<QString> keep;
+  for (std::string_view name : fileNames) keep.insert(qstr(name));
+  QHash<QString, QPixmap> &cache = pictureCache();
+  // A key is the file's name, followed by "@RATIOx" for a device pixel ratio
+  // above 1; picture names themselves have no '@'.
+  cache.removeIf([&keep](const QHash<QString, QPixmap>::iterator &it) {
+    const QString &key = it.key();
+    const qsizetype at = key.indexOf(QLatin1Char('@'));
+    return !keep.contains(at < 0 ? key : key.left(at));
+  });
 }
 
 QStringList decodedPictures() {

@@ -22,6 +22,10 @@ const QPixmap &picture(std::string_view fileName, qreal devicePixelRatio);
 // The name of a picture's 2x image.
 QString doubleSizeName(std::string_view fileName);
 
+// Lets go of every decoded picture, at every ratio, that is not one of these;
+// a picture let go is decoded again when next drawn.
+void keepOnly(const std::vector<std::string_view> &fileNames);
+
 // What is decoded now: NAME for a 1x picture, NAME@RATIOx for a picture made
 // for a device pixel ratio above 1.
 QStringList decodedPictures();

@@ -224,7 +224,20 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
 }
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent *event) {
-  sink_.deliver(target(event->scenePosition()), Event::MouseMove);
+  const int control = target(event->scenePosition());
+  if (std::exchange(pointerOn_, control) != control) sink_.pointerOn(control);
+  sink_.deliver(control, Event::MouseMove);
+}
+
+// Whatever the pointer is on when it comes back is news.
+void ScreenWidget::leaveEvent(QEvent *event) {
+  pointerOn_ = -2;
+  QWidget::leaveEvent(event);
+}
+
+void ScreenWidget::hideEvent(QHideEvent *event) {
+  pointerOn_ = -2;
+  QWidget::hideEvent(event);
 }
 
 void ScreenWidget::mousePressEvent(QMouseEvent *event) {

@@ -18,6 +18,9 @@ class EventSink {
   virtual void deliver(int control, Event event) = 0;  // control -1: the screen
   virtual void closeRequested() = 0;
   virtual void firstPainted() = 0;
+  // The pointer came onto another control (-1: the screen itself). Not an
+  // event of the screen's: a hint of what a click may ask for next.
+  virtual void pointerOn(int /*control*/) {}
 };
 
 class ScreenWidget : public QWidget {
@@ -46,6 +49,8 @@ class ScreenWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
  private:
   int target(QPointF position) const;
@@ -62,6 +67,7 @@ class ScreenWidget : public QWidget {
   std::vector<QPlainTextEdit *> textBoxes_;  // by control index, null where none
   std::vector<Drawn> images_;                // by control index
   int pressed_ = -2;                         // control under the press; -2: none
+  int pointerOn_ = -2;                       // control under the pointer; -2: none yet
   bool swallowRelease_ = false;              // the release that ends a double click
   bool painted_ = false;
   bool rehearsing_ = false;  // painting off the display: not a frame the user sees
