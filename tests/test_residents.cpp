@@ -36,6 +36,12 @@ class ResidentsTest : public QObject {
     moveTo(dir, "Label1");
     QTRY_VERIFY(ui::decodedPictures().contains(page));
     QVERIFY(ui::picture("form5-page.jpg").isDetached());
+    // Passing over another name gets that one ready instead.
+    moveTo(dir, "Label13");  // opens Form6
+    QTRY_VERIFY(ui::decodedPictures().contains(QStringLiteral("form6-page.jpg")));
+    moveTo(dir, "Label1");
+    QTRY_VERIFY(ui::decodedPictures().contains(page));
+    QVERIFY(!ui::decodedPictures().contains(QStringLiteral("form6-page.jpg")));
 
     click(dir, "Label1");
     QVERIFY(h.shown(Form5));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
 #include "screens/screens.h"
 #include "shell/form.h"
@@ -62,7 +63,7 @@ Form &Shell::show(FormId id) {
     if (ui::Action load = def.handlerFor(def.name, ui::Event::Load)) load(*slot);
     slot->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
-  if (expected_ == id) expected_.reset();  // here now: in sight or let go like any other
+  if (expected_ == id) expected_ = 0;  // here now: in sight or let go like any other
   platform::showActive(slot->widget());
   return *slot;
 }
@@ -80,7 +81,9 @@ void Shell::prepareLater(FormId id) {
 }
 
 void Shell::getReady(FormId id, qreal devicePixelRatio) {
-  expected_ = id;
+  // The pointer moved on from the name of another screen that did not come:
+  // its pictures go, so that a sweep over the names holds one page at most.
+  if (std::exchange(expected_, int(id)) != id) ui::keepOnly(picturesInSight());
   ui::prefetch(ui::picturesOf(screens::definition(id)), devicePixelRatio);
   prepareLater(id);
 }
@@ -114,7 +117,7 @@ std::vector<std::string_view> Shell::picturesInSight() const {
     add(id);
     for (FormId next : screens::nextScreens(id)) add(next);
   };
-  if (expected_) add(*expected_);
+  if (expected_) add(FormId(expected_));
   for (int i = 1; i <= kFormCount; ++i) {
     const FormId id = FormId(i);
     const Form *form = instance(id);

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -86,7 +85,7 @@ class Shell {
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;
-  std::optional<FormId> expected_;  // the last screen got ready for
+  int expected_ = 0;  // the last screen got ready for and not yet shown; 0: none
 };
 
 }  // namespace kirmavo
