@@ -116,7 +116,7 @@ void Form::pointerOn(int control) {
   // ready by the time the button comes up.
   if (control < 0) return;
   if (std::optional<FormId> next = screens::opensOnClick(id(), def_.controls[std::size_t(control)].name))
-    shell_.getReady(*next, widget_->devicePixelRatioF());
+    shell_.expect(*next, widget_->devicePixelRatioF());
 }
 
 void Form::firstPainted() {

@@ -81,11 +81,15 @@ void Shell::prepareLater(FormId id) {
 }
 
 void Shell::getReady(FormId id, qreal devicePixelRatio) {
+  ui::prefetch(ui::picturesOf(screens::definition(id)), devicePixelRatio);
+  prepareLater(id);
+}
+
+void Shell::expect(FormId id, qreal devicePixelRatio) {
   // The pointer moved on from the name of another screen that did not come:
   // its pictures go, so that a sweep over the names holds one page at most.
   if (std::exchange(expected_, int(id)) != id) ui::keepOnly(picturesInSight());
-  ui::prefetch(ui::picturesOf(screens::definition(id)), devicePixelRatio);
-  prepareLater(id);
+  getReady(id, devicePixelRatio);
 }
 
 void Shell::hide(FormId id) {

@@ -50,8 +50,12 @@ class Shell {
   // left to do. Nothing of it can be seen before the Show.
   void prepareLater(FormId id);
   // Decodes a screen's pictures in idle moments and prepares it, so that a
-  // Show about to come finds it ready; its pictures stay while it may come.
+  // Show about to come finds it ready.
   void getReady(FormId id, qreal devicePixelRatio);
+  // The pointer is on what opens this screen: it is got ready, its pictures
+  // stay until it comes or the pointer moves on to another such screen, and
+  // the one it was on before lets its pictures go.
+  void expect(FormId id, qreal devicePixelRatio);
   void hide(FormId id);
   [[noreturn]] void end();
 
@@ -85,7 +89,7 @@ class Shell {
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;
-  int expected_ = 0;  // the last screen got ready for and not yet shown; 0: none
+  int expected_ = 0;  // the screen the pointer last pointed to, not yet shown; 0: none
 };
 
 }  // namespace kirmavo
