@@ -1,5 +1,6 @@
 // The main menu's sobriety test, highlights and the host's protest, driven
 // through the real widget; and the ways to the sections and the about screen.
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -56,6 +57,24 @@ bool menuShown(Form &f) {
   for (int i = 3; i <= 14; ++i) shown += f.isVisible(QStringLiteral("Image%1").arg(i).toStdString());
   if (shown != 0 && shown != 12) throw std::runtime_error("menu half shown");
   return shown == 12;
+}
+
+// A screen's window, made but out of sight.
+QWidget *hiddenWindow(const QString &title) {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == title && !w->isVisible()) return w;
+  return nullptr;
+}
+
+// Whether a screen out of sight has its window, with the screen already
+// painted into the window's pixels.
+bool paintedAhead(const QString &title) {
+  QWidget *w = hiddenWindow(title);
+  if (!w || !w->internalWinId() || !w->backingStore()) return false;
+  QPaintDevice *pixels = w->backingStore()->paintDevice();
+  if (!pixels || pixels->devType() != QInternal::Image) return false;
+  const QImage ahead = static_cast<QImage *>(pixels)->convertToFormat(QImage::Format_RGB32);
+  return ahead.size() == w->size() && ahead == w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -184,6 +203,26 @@ class MainMenuTest : public QObject {
     QVERIFY(!h.shown(FormId(section)));
     QCOMPARE(highlighted(f), before);
     QCOMPARE(bubble(f), QStringLiteral("success"));
+  }
+
+  void theSectionUnderThePointerIsPaintedAhead() {
+    Harness h;
+    Form &f = h.open(Form2);
+    play(f, {"click:logo", "move:AFISHA"});
+    QTRY_VERIFY(paintedAhead("Form17"));
+    // Moving on to another entry: that section instead, and no more than one.
+    play(f, {"move:MULTIMEDIA"});
+    QTRY_VERIFY(paintedAhead("Form19"));
+    QVERIFY(hiddenWindow("Form17") && !hiddenWindow("Form17")->internalWinId());
+    play(f, {"click:MULTIMEDIA"});
+    QVERIFY(h.shown(Form19));
+    // Once left, it gives its window back; the pointer on its entry again
+    // makes and paints a new one.
+    click(h.form(Form19), "Image5");
+    QVERIFY(h.shown(Form2));
+    QTRY_VERIFY(!h.form(Form19).widget().internalWinId());
+    play(f, {"move:MULTIMEDIA"});
+    QTRY_VERIFY(paintedAhead("Form19"));
   }
 
   void bothCornerLabelsOpenTheAboutScreen() {

@@ -43,6 +43,20 @@ std::vector<FormId> nextScreens(FormId id) {
 
 std::optional<FormId> opensOnClick(FormId id, std::string_view control) {
   if (id == Form3) return profileNamedBy(control);
+  // A menu entry and its highlighted twin, which shows once the pointer is
+  // on the entry and takes the click.
+  struct Opener {
+    FormId from;
+    std::string_view control;
+    FormId opens;
+  };
+  static constexpr Opener kOpeners[] = {
+      {Form1, "Label1", Form2},  {Form2, "Image3", Form3},  {Form2, "Image18", Form3},  {Form2, "Image4", Form17},
+      {Form2, "Image19", Form17}, {Form2, "Image5", Form19}, {Form2, "Image20", Form19}, {Form2, "Image6", Form18},
+      {Form2, "Image21", Form18}, {Form2, "Label2", Form20}, {Form2, "Label3", Form20},
+  };
+  for (const Opener &o : kOpeners)
+    if (o.from == id && o.control == control) return o.opens;
   return std::nullopt;
 }
 

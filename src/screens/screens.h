@@ -25,9 +25,9 @@ const ui::ScreenDef &about();             // Form20
 // ready while the user looks at it.
 std::vector<FormId> nextScreens(FormId id);
 
-// The screen that a click on this control opens, where it is one of many a
-// screen opens (a name in the directory and its profile): worth getting
-// ready once the pointer is on the control.
+// The screen that a click on this control opens (or on the control that
+// shows in its place once the pointer is on it): the one to have ready, down
+// to its window's pixels, while the pointer stays there.
 std::optional<FormId> opensOnClick(FormId id, std::string_view control);
 
 // The Load handler of every screen.

@@ -75,8 +75,13 @@ void Shell::prepareLater(FormId id) {
     if (ended_ || slots_.at(i) || prepared_.at(i)) return;
     // Its music player is made at the Show, as for any screen.
     prepared_[i] = std::make_unique<Form>(*this, screens::definition(id), PlayerFactory{});
-    prepared_[i]->widget().rehearseFirstFrame();
-    prepared_[i]->widget().winId();  // its window, made and not yet mapped
+    ui::ScreenWidget &widget = prepared_[i]->widget();
+    if (expected_ == id) {
+      widget.paintAhead();
+    } else {
+      widget.rehearseFirstFrame();
+      widget.winId();  // its window, made and not yet mapped
+    }
   });
 }
 
@@ -86,10 +91,37 @@ void Shell::getReady(FormId id, qreal devicePixelRatio) {
 }
 
 void Shell::expect(FormId id, qreal devicePixelRatio) {
-  // The pointer moved on from the name of another screen that did not come:
-  // its pictures go, so that a sweep over the names holds one page at most.
-  if (std::exchange(expected_, int(id)) != id) ui::keepOnly(picturesInSight());
+  const int was = std::exchange(expected_, int(id));
+  if (was != id) {
+    // The pointer moved on from what opens another screen, which did not
+    // come: its pictures and pixels go, so that a sweep over the names holds
+    // one page at most.
+    ui::keepOnly(picturesInSight());
+    if (Form *gone = was ? waiting(FormId(was)) : nullptr; gone && !keepsWindow(FormId(was)))
+      gone->widget().releaseWindow();
+    // The screen the click would open gets its window's pixels now: a large
+    // window's first frame otherwise waits for that memory to be touched.
+    QTimer::singleShot(0, &alive_, [this, id] {
+      Form *ready = waiting(id);
+      if (ended_ || expected_ != id || !ready) return;
+      // A screen hidden a moment ago still has its window and its pixels.
+      const bool painted = instance(id) && ready->widget().internalWinId();
+      if (!painted) ready->widget().paintAhead();
+    });
+  }
   getReady(id, devicePixelRatio);
+}
+
+Form *Shell::waiting(FormId id) const {
+  const std::size_t i = std::size_t(id - 1);
+  if (prepared_.at(i)) return prepared_[i].get();
+  Form *shownBefore = slots_.at(i).get();
+  return shownBefore && !shownBefore->widget().isVisible() ? shownBefore : nullptr;
+}
+
+bool Shell::keepsWindow(FormId id) {
+  // The menu and the directory are come back to after every visit elsewhere.
+  return id == Form2 || id == Form3;
 }
 
 void Shell::hide(FormId id) {
@@ -97,15 +129,15 @@ void Shell::hide(FormId id) {
   if (!form) return;
   check(Operation::Hide, form->name());
   form->widget().hide();
-  // The menu and the directory are come back to after every visit elsewhere
-  // and keep their windows; any other screen, once out of sight for a
-  // moment, gives back its window and the window system's copy of its
-  // pixels, and its next Show makes them anew. Its pictures go too, unless a
-  // screen in sight shows them or may open a screen that does.
-  if (id != Form2 && id != Form3)
+  // The menu and the directory keep their windows; any other screen, once
+  // out of sight for a moment, gives back its window and the window system's
+  // copy of its pixels, and its next Show makes them anew (ahead of it, if
+  // the pointer comes to what opens it). Its pictures go too, unless a screen
+  // in sight shows them or may open a screen that does.
+  if (!keepsWindow(id))
     QTimer::singleShot(kReleaseDelayMs, &alive_, [this, id] {
       Form *hidden = instance(id);
-      if (!hidden || hidden->widget().isVisible()) return;
+      if (!hidden || hidden->widget().isVisible() || expected_ == id) return;
       hidden->widget().releaseWindow();
       ui::keepOnly(picturesInSight());
     });
@@ -125,8 +157,7 @@ std::vector<std::string_view> Shell::picturesInSight() const {
   for (int i = 1; i <= kFormCount; ++i) {
     const FormId id = FormId(i);
     const Form *form = instance(id);
-    // The menu and the directory are come back to all the time.
-    if (form && (form->widget().isVisible() || id == Form2 || id == Form3)) addWithNext(id);
+    if (form && (form->widget().isVisible() || keepsWindow(id))) addWithNext(id);
   }
   return names;
 }

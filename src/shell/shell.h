@@ -52,9 +52,10 @@ class Shell {
   // Decodes a screen's pictures in idle moments and prepares it, so that a
   // Show about to come finds it ready.
   void getReady(FormId id, qreal devicePixelRatio);
-  // The pointer is on what opens this screen: it is got ready, its pictures
-  // stay until it comes or the pointer moves on to another such screen, and
-  // the one it was on before lets its pictures go.
+  // The pointer is on what opens this screen: it is got ready and painted
+  // into its window ahead, its pictures and pixels stay until it comes or the
+  // pointer moves on to another such screen, and the one it was on before
+  // lets them go.
   void expect(FormId id, qreal devicePixelRatio);
   void hide(FormId id);
   [[noreturn]] void end();
@@ -78,6 +79,9 @@ class Shell {
   // The pictures of the screens in sight, of the screens they open, and of
   // the menu and the directory once they exist.
   std::vector<std::string_view> picturesInSight() const;
+  // A screen that exists out of sight: made ahead, or shown once and hidden.
+  Form *waiting(FormId id) const;
+  static bool keepsWindow(FormId id);
 
   PlayerFactory players_;
   std::array<std::unique_ptr<Form>, kFormCount> slots_;

@@ -1,5 +1,6 @@
 #include "ui/screenwidget.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -109,8 +110,22 @@ void ScreenWidget::rehearseFirstFrame() {
   const qreal ratio = devicePixelRatioF();
   QImage offscreen(size() * ratio, QImage::Format_RGB32);
   offscreen.setDevicePixelRatio(ratio);
+  rehearse(offscreen);
+}
+
+void ScreenWidget::paintAhead() {
+  winId();
+  QBackingStore *store = backingStore();
+  if (!store) return rehearseFirstFrame();
+  store->resize(size());
+  store->beginPaint(rect());
+  rehearse(*store->paintDevice());
+  store->endPaint();
+}
+
+void ScreenWidget::rehearse(QPaintDevice &target) {
   rehearsing_ = true;
-  render(&offscreen);
+  render(&target);
   rehearsing_ = false;
 }
 

@@ -33,6 +33,10 @@ class ScreenWidget : public QWidget {
   // Paints the screen once off the display, so that its first frame finds
   // its captions, frames and text boxes laid out and its pictures decoded.
   void rehearseFirstFrame();
+  // The same, into the window's own pixels before it is mapped: the window
+  // system's copy of them is made, and its memory touched, ahead of the Show,
+  // which then only paints over them. Makes the window if it has none.
+  void paintAhead();
   // Gives back the window and its pixels while hidden; show() makes them anew.
   void releaseWindow() { destroy(); }
   // Repaints what a changed control covers.
@@ -55,6 +59,7 @@ class ScreenWidget : public QWidget {
  private:
   int target(QPointF position) const;
   void paintControl(QPainter &painter, const Control &control, int index);
+  void rehearse(QPaintDevice &target);
 
   const ScreenDef &def_;
   const ScreenState &state_;
