@@ -9,6 +9,8 @@
  *
  * Commands on stdin, one per line; one answer line on stdout each:
  *   move X Y    pointer to X,Y, then wait until quiet      -> "ok"
+ *   hover X Y   wait until quiet, move, wait until quiet   ->
+ *               "hover LAST_MS FIRST_MS DAMAGES", timed from the move
  *   click X Y   move, press, release, wait until quiet     ->
  *               "click LAST_MS FIRST_MS DAMAGES" (LAST_MS -1: nothing drew)
  *   quiet       wait until quiet                           -> "ok"
@@ -131,6 +133,16 @@ int main(int argc, char **argv) {
         printf("click %.2f %.2f %d\n", last - released, first - released, n);
       else
         printf("click -1 -1 0\n");
+    } else if (sscanf(line, "hover %d %d", &x, &y) == 2) {
+      until_quiet(NULL, NULL);
+      const double moved = now_ms();
+      move_to(x, y);
+      double first = 0, last = 0;
+      const int n = until_quiet(&first, &last);
+      if (n)
+        printf("hover %.2f %.2f %d\n", last - moved, first - moved, n);
+      else
+        printf("hover -1 -1 0\n");
     } else if (strncmp(line, "quiet", 5) == 0) {
       until_quiet(NULL, NULL);
       puts("ok");

@@ -35,6 +35,11 @@ class Clicker:
     def move(self, x, y):
         self._ask(f"move {x} {y}")
 
+    def hover(self, x, y):
+        """Milliseconds from the pointer's arrival to the last change it caused; None if nothing changed."""
+        ms = float(self._ask(f"hover {x} {y}")[1])
+        return ms if ms >= 0 else None
+
     def click(self, x, y):
         answer = self._ask(f"click {x} {y}")
         return float(answer[1])
@@ -76,7 +81,10 @@ class Tour:
         return ox + round((x0 + x1) / 2 * self.scale), oy + round((y0 + y1) / 2 * self.scale)
 
     def hover(self, form, control):
-        self.clicker.move(*self.point(form, control))
+        """Brings the pointer onto a menu entry; its highlight is timed where it was not shown yet."""
+        ms = self.clicker.hover(*self.point(form, control))
+        if ms is not None:
+            self.record("pointer onto a menu entry (its highlight)", ms)
 
     def click(self, form, control, expect, kind):
         ms = self.clicker.click(*self.point(form, control))
@@ -182,7 +190,7 @@ def measure(build, tours=6, scale=1, floor_rounds=6, shots=None):
 ORDER = ["Form1 → Form2 (closes the splash player, first Show)", "first Show of Form3", "first Show of Form17",
          "first Show of Form18", "first Show of Form19", "first Show of Form20", "first Show of a profile",
          "Form3 → menu (player closes)", "Form19 → menu (player closes)", "return to an existing screen",
-         "change within a screen"]
+         "change within a screen", "pointer onto a menu entry (its highlight)"]
 
 
 def table(samples):

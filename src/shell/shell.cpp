@@ -17,6 +17,10 @@ namespace {
 // How long a hidden screen keeps its window, so that quick returns find it.
 constexpr int kReleaseDelayMs = 300;
 
+// Qt paints a change to a screen up to 5 ms after it is asked for: work ahead
+// waits a frame, so that what answers the pointer is on the display first.
+constexpr int kAfterTheFrameMs = 16;
+
 // Unwinds the handler that called End.
 struct EndRequest {};
 
@@ -101,7 +105,7 @@ void Shell::expect(FormId id, qreal devicePixelRatio) {
       gone->widget().releaseWindow();
     // The screen the click would open gets its window's pixels now: a large
     // window's first frame otherwise waits for that memory to be touched.
-    QTimer::singleShot(0, &alive_, [this, id] {
+    QTimer::singleShot(kAfterTheFrameMs, &alive_, [this, id] {
       Form *ready = waiting(id);
       if (ended_ || expected_ != id || !ready) return;
       // A screen hidden a moment ago still has its window and its pixels.
