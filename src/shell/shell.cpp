@@ -67,7 +67,9 @@ Form &Shell::show(FormId id) {
     if (ui::Action load = def.handlerFor(def.name, ui::Event::Load)) load(*slot);
     slot->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
-  if (expected_ == id) expected_ = 0;  // here now: in sight or let go like any other
+  // Here now: in sight, or let go like any other screen once hidden.
+  if (expected_ == id) expected_ = 0;
+  if (paintedAhead_ == id) paintedAhead_ = 0;
   platform::showActive(slot->widget());
   return *slot;
 }
@@ -79,13 +81,9 @@ void Shell::prepareLater(FormId id) {
     if (ended_ || slots_.at(i) || prepared_.at(i)) return;
     // Its music player is made at the Show, as for any screen.
     prepared_[i] = std::make_unique<Form>(*this, screens::definition(id), PlayerFactory{});
-    ui::ScreenWidget &widget = prepared_[i]->widget();
-    if (expected_ == id) {
-      widget.paintAhead();
-    } else {
-      widget.rehearseFirstFrame();
-      widget.winId();  // its window, made and not yet mapped
-    }
+    if (expected_ == id) return paintAhead(id);
+    prepared_[i]->widget().rehearseFirstFrame();
+    prepared_[i]->widget().winId();  // its window, made and not yet mapped
   });
 }
 
@@ -95,25 +93,29 @@ void Shell::getReady(FormId id, qreal devicePixelRatio) {
 }
 
 void Shell::expect(FormId id, qreal devicePixelRatio) {
-  const int was = std::exchange(expected_, int(id));
-  if (was != id) {
-    // The pointer moved on from what opens another screen, which did not
-    // come: its pictures and pixels go, so that a sweep over the names holds
-    // one page at most.
+  if (std::exchange(expected_, int(id)) == id) return;
+  // The pointer often comes onto a control because a screen has just
+  // appeared under it: this work waits until that screen's frame is out.
+  QTimer::singleShot(kAfterTheFrameMs, &alive_, [this, id, devicePixelRatio] {
+    if (ended_ || expected_ != id) return;
+    // What the pointer was on before, which did not come, lets its pictures
+    // go, so that a sweep over the names holds one page at most.
     ui::keepOnly(picturesInSight());
-    if (Form *gone = was ? waiting(FormId(was)) : nullptr; gone && !keepsWindow(FormId(was)))
-      gone->widget().releaseWindow();
-    // The screen the click would open gets its window's pixels now: a large
-    // window's first frame otherwise waits for that memory to be touched.
-    QTimer::singleShot(kAfterTheFrameMs, &alive_, [this, id] {
-      Form *ready = waiting(id);
-      if (ended_ || expected_ != id || !ready) return;
-      // A screen hidden a moment ago still has its window and its pixels.
-      const bool painted = instance(id) && ready->widget().internalWinId();
-      if (!painted) ready->widget().paintAhead();
-    });
-  }
-  getReady(id, devicePixelRatio);
+    getReady(id, devicePixelRatio);
+    paintAhead(id);
+  });
+}
+
+void Shell::paintAhead(FormId id) {
+  Form *ready = waiting(id);
+  if (!ready) return;  // made by prepareLater, which comes back here
+  const bool shownBefore = instance(id) != nullptr;
+  if (shownBefore && keepsWindow(id)) return;
+  if (paintedAhead_ && paintedAhead_ != id)
+    if (Form *gone = waiting(FormId(paintedAhead_))) gone->widget().releaseWindow();
+  paintedAhead_ = id;
+  // A screen hidden a moment ago still has its window and its pixels.
+  if (!shownBefore || !ready->widget().internalWinId()) ready->widget().paintAhead();
 }
 
 Form *Shell::waiting(FormId id) const {

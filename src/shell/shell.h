@@ -79,6 +79,10 @@ class Shell {
   // The pictures of the screens in sight, of the screens they open, and of
   // the menu and the directory once they exist.
   std::vector<std::string_view> picturesInSight() const;
+  // Paints a screen out of sight into its window's pixels, a large window's
+  // first frame otherwise waiting for that memory to be touched; the screen
+  // painted ahead before lets its window and pixels go.
+  void paintAhead(FormId id);
   // A screen that exists out of sight: made ahead, or shown once and hidden.
   Form *waiting(FormId id) const;
   static bool keepsWindow(FormId id);
@@ -93,7 +97,8 @@ class Shell {
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;
-  int expected_ = 0;  // the screen the pointer last pointed to, not yet shown; 0: none
+  int expected_ = 0;      // the screen the pointer last pointed to, not yet shown; 0: none
+  int paintedAhead_ = 0;  // the screen out of sight holding its pixels for the pointer; 0: none
 };
 
 }  // namespace kirmavo
