@@ -143,7 +143,7 @@ void Shell::hide(FormId id) {
   if (!keepsWindow(id))
     QTimer::singleShot(kReleaseDelayMs, &alive_, [this, id] {
       Form *hidden = instance(id);
-      if (!hidden || hidden->widget().isVisible() || expected_ == id) return;
+      if (!hidden || hidden->widget().isVisible() || paintedAhead_ == id) return;
       hidden->widget().releaseWindow();
       ui::keepOnly(picturesInSight());
     });
