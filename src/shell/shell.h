@@ -52,10 +52,10 @@ class Shell {
   // Decodes a screen's pictures in idle moments and prepares it, so that a
   // Show about to come finds it ready.
   void getReady(FormId id, qreal devicePixelRatio);
-  // The pointer is on what opens this screen: it is got ready and painted
-  // into its window ahead, its pictures and pixels stay until it comes or the
-  // pointer moves on to another such screen, and the one it was on before
-  // lets them go.
+  // The pointer is on what opens this screen: a frame later it is got ready
+  // and painted into its window ahead; its pictures and pixels stay until it
+  // comes or the pointer moves on to another such screen, and the one it was
+  // on before lets them go.
   void expect(FormId id, qreal devicePixelRatio);
   void hide(FormId id);
   [[noreturn]] void end();
