@@ -77,6 +77,17 @@ static int until_quiet(double *first, double *last) {
   }
 }
 
+/* Waits until quiet, then answers "KIND LAST_MS FIRST_MS DAMAGES" with the
+ * times counted from since, or "KIND -1 -1 0" if nothing drew. */
+static void answer_when_quiet(const char *kind, double since) {
+  double first = 0, last = 0;
+  const int n = until_quiet(&first, &last);
+  if (n)
+    printf("%s %.2f %.2f %d\n", kind, last - since, first - since, n);
+  else
+    printf("%s -1 -1 0\n", kind);
+}
+
 static void move_to(int x, int y) {
   XTestFakeMotionEvent(dpy, -1, x, y, CurrentTime);
   XSync(dpy, False);
@@ -127,22 +138,12 @@ int main(int argc, char **argv) {
       XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
       const double released = now_ms();
       XFlush(dpy);
-      double first = 0, last = 0;
-      const int n = until_quiet(&first, &last);
-      if (n)
-        printf("click %.2f %.2f %d\n", last - released, first - released, n);
-      else
-        printf("click -1 -1 0\n");
+      answer_when_quiet("click", released);
     } else if (sscanf(line, "hover %d %d", &x, &y) == 2) {
       until_quiet(NULL, NULL);
       const double moved = now_ms();
       move_to(x, y);
-      double first = 0, last = 0;
-      const int n = until_quiet(&first, &last);
-      if (n)
-        printf("hover %.2f %.2f %d\n", last - moved, first - moved, n);
-      else
-        printf("hover -1 -1 0\n");
+      answer_when_quiet("hover", moved);
     } else if (strncmp(line, "quiet", 5) == 0) {
       until_quiet(NULL, NULL);
       puts("ok");
