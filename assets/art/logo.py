@@ -7,7 +7,7 @@ import math
 
 import cairo
 
-from artlib import text_extents, text_path
+from artlib import surface, text_extents, text_path
 
 FACE = "PT Sans"
 
@@ -40,14 +40,9 @@ def draw_mic(ctx, cx, cy, r, ring_width, holder_width=None):
     return hr  # the bottom of the holder is at cy + hr
 
 
-def draw_logo(ctx, x, baseline, cap_height, fill=(1, 1, 1), outline=(0.08, 0.08, 0.12),
-              outline_width=None, stem=True, tracking=0.06):
-    """Draw the logo with its left edge at x and its letters on baseline.
-
-    Returns the logo's width. cap_height is the height of the capitals.
-    """
-    outline_width = cap_height * 0.045 if outline_width is None else outline_width
-    ctx.save()
+def _layout(ctx, x, baseline, cap_height, tracking):
+    """The logo's pieces, ("mic", cx, cy, r) or ("char", x, baseline, ch),
+    and its width, with ctx's font set for the letters."""
     ctx.select_font_face(FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(cap_height / 0.70)
     pen = x
@@ -61,7 +56,31 @@ def draw_logo(ctx, x, baseline, cap_height, fill=(1, 1, 1), outline=(0.08, 0.08,
             ext = text_extents(ctx, ch)
             pieces.append(("char", pen - ext.x_bearing, baseline, ch))
             pen += ext.width + cap_height * tracking * 2
-    width = pen - x - cap_height * tracking * 2
+    return pieces, pen - x - cap_height * tracking * 2
+
+
+def logo_width(cap_height, tracking=0.06, ctx=None):
+    """The width draw_logo will give the logo, measured without drawing it.
+
+    ctx is the context it will be drawn on, when that one's font options
+    (hinting) differ from a fresh context's."""
+    if ctx is None:
+        _, ctx = surface(4, 4)
+    ctx.save()
+    width = _layout(ctx, 0, 0, cap_height, tracking)[1]
+    ctx.restore()
+    return width
+
+
+def draw_logo(ctx, x, baseline, cap_height, fill=(1, 1, 1), outline=(0.08, 0.08, 0.12),
+              outline_width=None, stem=True, tracking=0.06):
+    """Draw the logo with its left edge at x and its letters on baseline.
+
+    Returns the logo's width. cap_height is the height of the capitals.
+    """
+    outline_width = cap_height * 0.045 if outline_width is None else outline_width
+    ctx.save()
+    pieces, width = _layout(ctx, x, baseline, cap_height, tracking)
     # outline under the fill, so the letters keep their full weight
     for stroke_pass in (True, False):
         for kind, a, b, c in pieces:

@@ -11,7 +11,7 @@ import cairo
 
 import silhouettes as sil
 from artlib import out_path, put_pixel, rounded_rect, save_gif, save_jpeg, surface, to_image
-from logo import draw_logo
+from logo import draw_logo, logo_width
 
 W, H = 816, 172
 
@@ -49,9 +49,7 @@ def _beam(ctx, top_x, bottom_x, top_w, bottom_w, bottom_y, alpha):
 
 def logo_plate(ctx, x, y, cap_height, pad_x, pad_top, pad_bottom, radius):
     """A red rounded plate with the show's logo in white. Returns its size."""
-    # measure the logo on a scratch surface first, to size the plate around it
-    scratch, sctx = surface(4, 4)
-    width = draw_logo(sctx, 0, 100, cap_height)
+    width = logo_width(cap_height)
     pw = width + 2 * pad_x
     ph = cap_height + pad_top + pad_bottom
     # a soft shadow, the plate, a light inner edge along the top

@@ -9,6 +9,7 @@ import math
 import cairo
 
 import artlib
+import backdrop
 import logo
 import people
 
@@ -22,16 +23,11 @@ RESIDENT = dict(
 )
 
 
-def logo_width(cap, tracking=0.06):
-    surf, ctx = artlib.surface(4, 4)
-    return logo.draw_logo(ctx, 0, 2, cap, tracking=tracking)
-
-
 def kilt_photo():
     surf, ctx = artlib.surface(W, H)
     cap = 24
-    lw = logo_width(cap)
-    people.draw_backdrop(ctx, W, H, "red", focus=(W * 0.5, H * 0.3),
+    lw = logo.logo_width(cap)
+    backdrop.draw_backdrop(ctx, W, H, "red", focus=(W * 0.5, H * 0.3),
                          logo_at=((W - lw) / 2, 8 + cap, cap))
     # floor line where the wall meets the stage
     g = cairo.LinearGradient(0, H * 0.8, 0, H)
@@ -50,7 +46,7 @@ def kilt_photo():
 
 def fist_photo():
     surf, ctx = artlib.surface(W, H)
-    people.draw_backdrop(ctx, W, H, "blue", focus=(W * 0.45, H * 0.3))
+    backdrop.draw_backdrop(ctx, W, H, "blue", focus=(W * 0.45, H * 0.3))
     look = dict(RESIDENT, top="uniform", jacket="#22262c", arm_r="fist_front", arm_l="down",
                 expression="grin", brows="frown", turn=-0.1)
     people.draw_person(ctx, W / 2 - 6, 34, (H - 34) * 1.02, framing="waist", **look)
@@ -70,7 +66,7 @@ def stage_photo():
     ctx.rectangle(0, 0, W, wall_h)
     ctx.fill()
     cap = 22
-    lw = logo_width(cap)
+    lw = logo.logo_width(cap)
     logo.draw_logo(ctx, (W - lw) / 2, 10 + cap, cap, fill=(1, 1, 1), outline=(0.3, 0.0, 0.03))
     # floor, dark, seen from above
     g = cairo.LinearGradient(0, wall_h, 0, H)

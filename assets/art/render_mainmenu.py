@@ -78,13 +78,8 @@ def darken_edges(ctx):
         ctx.fill()
 
 
-def logo_width():
-    surf, ctx = artlib.surface(4, 4)
-    return logo.draw_logo(ctx, 0, 2, LOGO_CAP, tracking=LOGO_TRACKING)
-
-
 def draw_logo(ctx):
-    lw = logo_width()
+    lw = logo.logo_width(LOGO_CAP, LOGO_TRACKING)
     x = (W - lw) / 2
     baseline = 4 + LOGO_CAP
     # a faint glow lifts the letters off the wall

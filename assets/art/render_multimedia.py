@@ -13,7 +13,7 @@ import lettering
 import people
 from artlib import (out_path, px, rgb, rounded_rect, save_gif, save_jpeg, show_text, surface,
                     text_extents, to_image)
-from logo import draw_logo
+from logo import draw_logo, logo_width
 
 SHEET_W, SHEET_H = 735, 392
 THUMB_W, THUMB_H = 200, 150
@@ -122,9 +122,8 @@ def _curtain(ctx, top, bottom, folds, light, dark):
 
 
 def _logo_centered(ctx, cx, baseline, cap, fill=WHITE, outline=(0.05, 0.0, 0.0), **kw):
-    """The show's logo centred on cx; measured with a throwaway surface first."""
-    _, probe = surface(4, 4)
-    width = draw_logo(probe, 0, 0, cap, fill=fill, outline=outline, **kw)
+    """The show's logo centred on cx."""
+    width = logo_width(cap, kw.get("tracking", 0.06))
     return draw_logo(ctx, cx - width / 2, baseline, cap, fill=fill, outline=outline, **kw)
 
 

@@ -18,10 +18,12 @@ import cairo
 from PIL import Image
 
 import artlib
+import backdrop
+import people
 from artlib import (font_extents, out_path, rgb, rounded_rect, save_gif, save_jpeg, scale,
                     show_text, surface, text_extents, to_image)
 import render_form4_parts as parts
-from logo import draw_logo, draw_mic
+from logo import draw_logo, draw_mic, logo_width
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESIDENTS = os.path.join(HERE, "..", "texts", "residents.json")
@@ -96,20 +98,79 @@ def wrap(ctx, text, width):
     return lines
 
 
-def find_portrait():
-    """The residents' photographs, from whichever module draws them."""
-    for module in ("people", "profiles_art"):
-        try:
-            mod = __import__(module)
-        except ImportError:
-            continue
-        fn = getattr(mod, "profile_portrait", None)
-        if fn is not None:
-            return fn
-    raise RuntimeError("no profile_portrait() to draw the residents' photographs")
+# the residents' photographs: the look of each (see people) and how it is
+# framed (backdrop, zoom, cx: the figure's centre line as a fraction)
+PROFILES = {
+    5: dict(backdrop="dark", top="camo", hat="cap", cap_pattern="camo", arms="paper", stand_mic=True,
+            hair="crop", hair_color="brown", expression="talk", beard="stubble", build="medium",
+            skin="medium", jaw="square", nose="big", eye_shape="narrow", face_w=1.05, brows="frown"),
+    6: dict(backdrop="stage", top="suit_open", jacket="#1d1e24", stand_mic=True, arm_r="gesture",
+            hair="side_part", hair_color="dark", expression="neutral", beard="stubble", build="broad",
+            jaw="square", face_w=1.06, nose="big", eye_color="#3c5a70", collar="spread", cx=0.47,
+            brows="thick"),
+    7: dict(backdrop="red_logo", top="striped", arm_r="ear", hair="short", hair_color="brown",
+            expression="grin", build="medium", turn=0.3, eye_shape="round", nose="round", ears=1.25,
+            face_w=1.02),
+    8: dict(backdrop="dark_red", top="sports", arms="fists_up", zoom=0.85, hair="crop", hair_color="black",
+            expression="shout", build="broad", skin="tan", jaw="square", face_w=1.08, brows="frown",
+            eye_color="#2a1a12"),
+    9: dict(backdrop="red", top="shirt", shirt="#26252b", hair="long", hair_color="chestnut", arm_r="point_up",
+            arm_l="mic", expression="talk", beard="beard", build="slim", jaw="narrow", nose="big",
+            face_w=0.96),
+    10: dict(backdrop="red_logo", top="shirt", shirt="#1f2024", sunglasses=True, arm_l="stick",
+             hair="side_part", hair_color="black", expression="smile", build="medium", jaw="square",
+             skin="fair"),
+    11: dict(backdrop="red_logo", top="sweater", shirt="#18181c", hat="hat", hat_color="#2c2a2e", glasses="round",
+             arms="stretch", zoom=0.8, cx=0.34, turn=0.5, hair="short", hair_color="dark", expression="grin",
+             build="slim", face_w=0.94, nose="big", jaw="narrow", lines=True),
+    12: dict(backdrop="red_logo", top="jacket", jacket="#6b4226", shirt="#2a2a30", scarf="#c9b27a",
+             arm_r="gesture", hair="receding", hair_color="#6e6660", expression="talk", beard="beard",
+             build="heavy", face_w=1.08, jaw="round", nose="round", lines=True, eye_shape="narrow"),
+    13: dict(backdrop="dark", top="embroidered", shirt="#f6f4ee", arm_l="mic", expression="shout",
+             hair="short", hair_color="blond", build="medium", tilt=-4, eye_shape="round", jaw="round",
+             skin="fair", eye_color="#4a6a8a"),
+    14: dict(backdrop="curtain", top="patterned", shirt="#f6f4ee", arm_r="shake", expression="grin", cx=0.36,
+             guest="handshake_mic", zoom=0.9, hair="curly", hair_color="dark", build="medium", turn=0.25,
+             skin="medium", nose="round", face_w=1.02),
+    15: dict(backdrop="dark_red", top="shirt_open", shirt="#3b5e8c", arms="guitar", stand_mic=True,
+             hair="side_part", hair_color="brown", expression="smile", beard="stubble", build="medium",
+             eye_shape="narrow", lines=True, jaw="normal"),
+    16: dict(backdrop="red_logo", top="tshirt", shirt="#222226", band="#f2d21a", arms="paper", stand_mic=True,
+             hair="crop", hair_color="dark", expression="talk", build="broad", beard="moustache",
+             jaw="round", face_w=1.06, ears=1.15),
+}
 
 
-def page(form, resident, heading, button, portrait):
+def profile_portrait(form, width, height):
+    """The photograph on the profile page of form (5..16), a Pillow RGB image.
+
+    Works for any size around 200 x 270..415: the figure is framed from a
+    little above the head down to the waist, never wider than the picture
+    allows, and the logo (where the backdrop has one) sits above the head.
+    """
+    look = dict(PROFILES[form])
+    kind = look.pop("backdrop")
+    zoom = look.pop("zoom", 1.0)
+    cx = look.pop("cx", 0.5)
+    surf, ctx = artlib.surface(width, height)
+    logo_at = None
+    bg = kind
+    top = 0.1
+    if kind == "red_logo":
+        bg = "red"
+        cap = width * 0.125
+        lw = logo_width(cap)
+        logo_at = ((width - lw) / 2, height * 0.015 + cap + 3, cap)
+        top = (height * 0.015 + cap * 1.4 + 8) / height
+    backdrop.draw_backdrop(ctx, width, height, bg, logo_at=logo_at)
+    # the head keeps a sensible size in tall, narrow frames: the waist then
+    # lies below the bottom edge
+    unit = min(height * (1 - top) / people.FRAMINGS["waist"], width * 0.4) * zoom
+    people.draw_person(ctx, width * cx, height * top, unit * people.FRAMINGS["waist"], **look)
+    return artlib.to_image(surf).convert("RGB")
+
+
+def page(form, resident, heading, button):
     """One profile page as a Pillow RGB image."""
     (w, h), (bx, by) = PAGES[form]
     vw = VISIBLE_WIDTH.get(form, w)
@@ -194,9 +255,7 @@ def page(form, resident, heading, button, portrait):
 
     # the show's logo, quietly, on the button's row at the right of the column
     cap = 12
-    ctx.push_group()
-    logo_w = draw_logo(ctx, 0, 0, cap, fill=rgb("#8a0c0c"), outline=(0, 0, 0), stem=False)
-    ctx.pop_group()
+    logo_w = logo_width(cap, ctx=ctx)
     logo_x = text_right - logo_w
     ctx.save()
     ctx.rectangle(logo_x - 4, by - 4, logo_w + 8, 30)
@@ -205,7 +264,7 @@ def page(form, resident, heading, button, portrait):
     ctx.restore()
 
     img = to_image(surf).convert("RGB")
-    photo = portrait(form, PHOTO_WIDTH, ph)
+    photo = profile_portrait(form, PHOTO_WIDTH, ph)
     if photo.size != artlib.px((PHOTO_WIDTH, ph)):
         raise ValueError(f"form{form}: photograph is {photo.size}")
     img.paste(photo.convert("RGB"), artlib.px((px, py)))
@@ -218,7 +277,6 @@ def render(out_dir):
     residents = load_residents()
     heading = decoded_gif(parts.heading_image(), size=parts.HEADING_SIZE, transparent=True)
     button = decoded_gif(parts.button_image(), size=parts.BUTTON_SIZE, transparent=False)
-    portrait = find_portrait()
     for form, ((w, h), _) in PAGES.items():
-        img = page(form, residents[form], heading, button, portrait)
+        img = page(form, residents[form], heading, button)
         save_jpeg(img, out_path(out_dir, f"form{form}-page.jpg"), size=(w, h))

@@ -1,0 +1,171 @@
+"""Things a person holds or stands at: microphones, a cane, paper, a guitar."""
+import math
+
+import cairo
+
+import artlib
+
+from .paint import capsule, col, ellipse, take_path
+
+
+class Props:
+    def hand_mic(self, head, tail):
+        """A hand microphone from its head (the ball) towards tail."""
+        hx, hy = head
+        a = math.atan2(tail[1] - hy, tail[0] - hx)
+        ca, sa = math.cos(a), math.sin(a)
+        self.fill(lambda c: capsule(c, (hx + ca * 0.1, hy + sa * 0.1), 0.062,
+                                    (hx + ca * 0.62, hy + sa * 0.62), 0.042),
+                  "#1e1e22", sh=0.02, hl=0.012, highlight="#55555c")
+        self.fill(lambda c: capsule(c, (hx + ca * 0.08, hy + sa * 0.08), 0.07,
+                                    (hx + ca * 0.16, hy + sa * 0.16), 0.066),
+                  "#8a8a92", sh=0.02, hl=0.01)
+        self.mic_head(self.ctx, hx, hy, 0.1)
+
+    def mic_head(self, ctx, x, y, r):
+        g = cairo.RadialGradient(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r)
+        g.add_color_stop_rgb(0, *col("#f2f2f4"))
+        g.add_color_stop_rgb(0.6, *col("#9a9aa2"))
+        g.add_color_stop_rgb(1, *col("#4a4a52"))
+        ellipse(ctx, x, y, r, r)
+        ctx.set_source(g)
+        ctx.fill()
+        ctx.save()
+        ellipse(ctx, x, y, r, r)
+        ctx.clip()
+        for k in range(-4, 5):
+            ctx.move_to(x + k * r * 0.25, y - r)
+            ctx.line_to(x + k * r * 0.25, y + r)
+            ctx.move_to(x - r, y + k * r * 0.25)
+            ctx.line_to(x + r, y + k * r * 0.25)
+        ctx.set_source_rgba(0.1, 0.1, 0.12, 0.35)
+        ctx.set_line_width(r * 0.05)
+        ctx.stroke()
+        ctx.restore()
+        ctx.new_path()
+        ctx.arc(x, y, r, 0, 2 * math.pi)
+        ctx.set_source_rgb(*col("#2a2a30"))
+        ctx.set_line_width(r * 0.08)
+        ctx.stroke()
+
+    def draw_stand_mic(self, bottom, x_side=1):
+        """A microphone on a stand, its head just below and in front of the mouth."""
+        ctx = self.ctx
+        mx = self.turn * 0.05 + x_side * 0.2
+        head = (mx, 1.1)
+        clip = (mx + x_side * 0.1, 1.32)
+        base_x = clip[0] + x_side * 0.02
+        # pole
+        self.fill(lambda c: c.rectangle(base_x - 0.025, clip[1] + 0.1, 0.05, bottom + 2), "#2b2b30", sh=0.015, hl=0.01)
+        self.fill(lambda c: c.rectangle(base_x - 0.035, clip[1] + 0.6, 0.07, 0.08), "#3a3a40", sh=0.015, hl=0.01)
+        # clip and body
+        self.fill(lambda c: capsule(c, clip, 0.05, (base_x, clip[1] + 0.14), 0.04), "#3a3a40", sh=0.02, hl=0.01)
+        self.fill(lambda c: capsule(c, (head[0] + x_side * 0.02, head[1] + 0.06), 0.058, clip, 0.042), "#1c1c20", sh=0.02, hl=0.012)
+        self.mic_head(ctx, head[0], head[1], 0.095)
+        self.anchor("mic", *head)
+
+    def white_stick(self, top, bottom):
+        """A long white cane from top to bottom with a red band near its tip."""
+        self.fill(lambda c: capsule(c, top, 0.034, bottom, 0.034), "#f6f6f4", sh=0.022, shadow="#b9bcc4", grad=0.0)
+        tx, ty = top
+        bx, by = bottom
+        t0, t1 = 0.8, 0.86
+        self.fill(lambda c: capsule(c, (tx + (bx - tx) * t0, ty + (by - ty) * t0), 0.035,
+                                    (tx + (bx - tx) * t1, ty + (by - ty) * t1), 0.035),
+                  "#d01020", sh=0.015, grad=0.0)
+        self.fill(lambda c: ellipse(c, tx, ty, 0.04, 0.04), "#1a1a1e", sh=0.01, grad=0.0)
+
+    def paper_sheet(self, x0, y0, w, h, angle=0.0):
+        ctx = self.ctx
+        ctx.save()
+        ctx.translate(x0 + w / 2, y0 + h / 2)
+        ctx.rotate(angle)
+
+        def sheet(c):
+            c.move_to(-w / 2, -h / 2)
+            c.line_to(w / 2, -h / 2 + 0.02)
+            c.line_to(w / 2 - 0.02, h / 2)
+            c.line_to(-w / 2 + 0.01, h / 2 - 0.02)
+            c.close_path()
+        self.fill(sheet, "#fbfbf6", sh=0.03, shadow="#cfd0d6", grad=0.04)
+        for k in range(7):
+            yy = -h / 2 + 0.12 + k * 0.09
+            if yy > h / 2 - 0.08:
+                break
+            ln = w * (0.7 if k % 3 == 2 else 0.8)
+            self.p.stroke(lambda c, yy=yy, ln=ln: (c.move_to(-w / 2 + 0.1, yy), c.line_to(-w / 2 + 0.1 + ln - 0.08, yy + 0.006)),
+                          "#8a8c96", 0.018, alpha=0.8)
+        ctx.restore()
+
+    def draw_guitar(self):
+        ctx = self.ctx
+        cx, cy = -0.2, 2.6
+        a = -0.42
+
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(a)
+        # neck
+        self.fill(lambda c: c.rectangle(0.4, -0.07, 1.9, 0.14), "#5a3420", sh=0.02, hl=0.01)
+        self.fill(lambda c: c.rectangle(0.4, -0.055, 1.9, 0.11), "#2a1a12", sh=0.0, grad=0.0)
+        for k in range(12):
+            x = 0.55 + k * 0.15 * (1 - k * 0.02)
+            ctx.rectangle(x, -0.055, 0.01, 0.11)
+        ctx.set_source_rgb(*col("#c9c9cf"))
+        ctx.fill()
+        # head
+        self.fill(lambda c: (c.move_to(2.25, -0.09), c.line_to(2.6, -0.12), c.line_to(2.62, 0.12), c.line_to(2.25, 0.09), c.close_path()),
+                  "#4a2a18", sh=0.02, hl=0.01)
+        for k in range(3):
+            for s in (-1, 1):
+                ellipse(ctx, 2.33 + k * 0.1, s * 0.15, 0.03, 0.025)
+                ctx.set_source_rgb(*col("#d8d8dc"))
+                ctx.fill()
+
+        def body(c):
+            c.move_to(0.5, 0.0)
+            c.curve_to(0.5, -0.36, 0.22, -0.42, 0.05, -0.34)
+            c.curve_to(-0.08, -0.28, -0.16, -0.32, -0.28, -0.48)
+            c.curve_to(-0.55, -0.62, -0.95, -0.55, -1.0, 0.0)
+            c.curve_to(-0.95, 0.55, -0.55, 0.62, -0.28, 0.48)
+            c.curve_to(-0.16, 0.32, -0.08, 0.28, 0.05, 0.34)
+            c.curve_to(0.22, 0.42, 0.5, 0.36, 0.5, 0.0)
+            c.close_path()
+        bpath = take_path(ctx, body)
+        g = cairo.RadialGradient(-0.3, -0.1, 0.05, -0.3, 0.0, 1.0)
+        g.add_color_stop_rgb(0, *col("#f0b45a"))
+        g.add_color_stop_rgb(0.7, *col("#c9782c"))
+        g.add_color_stop_rgb(1, *col("#7a3c16"))
+        self.p.fill(bpath, (0.85, 0.52, 0.22), sh=0.05, hl=0.02, shadow="#6a3414")
+        ctx.save()
+        self.p.clip_to(bpath)
+        ctx.set_source(g)
+        ctx.paint_with_alpha(0.75)
+        ctx.restore()
+        ctx.new_path()
+        ctx.append_path(bpath)
+        ctx.set_source_rgb(*col("#3a1d0c"))
+        ctx.set_line_width(0.03)
+        ctx.stroke()
+        # sound hole and rosette
+        ellipse(ctx, 0.12, 0.0, 0.15, 0.15)
+        ctx.set_source_rgb(*col("#e8d3a8"))
+        ctx.fill()
+        ellipse(ctx, 0.12, 0.0, 0.12, 0.12)
+        ctx.set_source_rgb(*col("#1a0e08"))
+        ctx.fill()
+        # bridge
+        self.fill(lambda c: artlib.rounded_rect(c, -0.6, -0.2, 0.08, 0.4, 0.03), "#2a1a12", sh=0.01, grad=0.0)
+        # strings
+        for k in range(6):
+            yy = -0.05 + k * 0.02
+            ctx.move_to(-0.56, yy)
+            ctx.line_to(2.3, yy * 0.9)
+        ctx.set_source_rgba(0.92, 0.92, 0.95, 0.8)
+        ctx.set_line_width(0.006)
+        ctx.stroke()
+        ctx.restore()
+
+        def rotp(x, y):
+            return (cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a))
+        return rotp
