@@ -5,8 +5,244 @@ import cairo
 
 import artlib
 
-from .looks import SKIN, SPORTS
+from .looks import ARMS_OWN, SKIN, SPORTS, TOPS
 from .paint import capsule, col, ellipse, light, mix, shade
+
+
+# one-arm poses: (person, side S, shoulder x sx, face turn ex, head half-width w)
+
+
+def _arm_down(person, S, sx, ex, w):
+    """Hanging at the side."""
+    person.draw_arm(S, (S * (sx + 0.14), 2.5), (S * (sx + 0.17), 3.4), hand="relaxed",
+                  hand_angle=math.pi / 2 - S * 0.05)
+
+
+def _arm_hip(person, S, sx, ex, w):
+    """Fist on the hip."""
+    person.draw_arm(S, (S * (sx + 0.5), 2.4), (S * (person.ww + 0.1), 2.95), hand="fist",
+                  hand_angle=math.pi if S > 0 else 0.0)
+
+
+def _arm_point_up(person, S, sx, ex, w):
+    """Pointing up."""
+    person.draw_arm(S, (S * (sx + 0.4), 1.3), (S * (sx + 0.32), 0.55), hand="point",
+                  hand_angle=-math.pi / 2 - S * 0.08)
+
+
+def _arm_fist_front(person, S, sx, ex, w):
+    # a fist thrust at the viewer: the forearm is foreshortened to
+    # almost nothing, the fist is big
+    fx, fy = S * 0.3, 2.0
+    person.draw_arm(S, (S * (sx + 0.2), 2.42), (fx + S * 0.12, fy + 0.12), hand="none",
+                  parts=("upper",))
+    person.draw_arm(S, (S * (sx + 0.2), 2.42), (fx + S * 0.12, fy + 0.12), hand="none",
+                  parts=("fore",))
+    person.fist_at_viewer(fx, fy, S, 1.2)
+
+
+def _arm_ear(person, S, sx, ex, w):
+    """A hand at the ear, as on a telephone."""
+    person.draw_arm(S, (S * (sx + 0.28), 2.3), (S * (w + 0.2), 0.98), hand="phone",
+                  hand_angle=-math.pi / 2 - S * 0.55)
+
+
+def _arm_mic(person, S, sx, ex, w):
+    """Holding a microphone to the mouth."""
+    head = (S * 0.13 + ex, 1.0)
+    tail = (S * 0.55, 1.75)
+    grip = (head[0] + (tail[0] - head[0]) * 0.52, head[1] + (tail[1] - head[1]) * 0.52)
+    ang = math.pi if S > 0 else 0.0
+    wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
+    person.draw_arm(S, (S * (sx + 0.12), 2.55), wrist, hand="grip", hand_angle=ang,
+                  before_hand=lambda c: person.hand_mic(head, tail))
+    person.anchor("mic", *head)
+
+
+def _arm_gesture(person, S, sx, ex, w):
+    """An open hand raised beside the chest."""
+    person.draw_arm(S, (S * (sx + 0.26), 2.55), (S * (sx + 0.12), 1.88), hand="open",
+                  hand_angle=-math.pi / 2 + S * 0.4)
+
+
+def _arm_chin(person, S, sx, ex, w):
+    """A hand under the chin."""
+    person.draw_arm(S, (S * (sx - 0.12), 2.65), (S * 0.22, 1.22), hand="chin",
+                  hand_angle=-math.pi / 2 - S * 0.75)
+
+
+def _arm_shake(person, S, sx, ex, w):
+    """Held out for a handshake."""
+    person.draw_arm(S, (S * (sx + 0.2), 2.6), (S * (sx + 0.5), 2.3), hand="shake",
+                  hand_angle=-0.2 if S > 0 else math.pi + 0.2)
+
+
+def _arm_stick(person, S, sx, ex, w):
+    """Holding a long cane upright beside the body."""
+    grip = (S * (sx - 0.05), 1.98)
+    top = (grip[0] - S * 0.1, 1.2)
+    bot = (grip[0] + S * 0.5, 5.2)
+    ang = math.pi if S > 0 else 0.0
+    wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
+    person.draw_arm(S, (S * (sx + 0.2), 2.62), wrist, hand="grip", hand_angle=ang,
+                  before_hand=lambda c: person.white_stick(top, bot))
+
+
+ARM_POSES = {
+    "down": _arm_down,
+    "hip": _arm_hip,
+    "point_up": _arm_point_up,
+    "fist_front": _arm_fist_front,
+    "ear": _arm_ear,
+    "mic": _arm_mic,
+    "gesture": _arm_gesture,
+    "chin": _arm_chin,
+    "shake": _arm_shake,
+    "stick": _arm_stick,
+}
+
+
+# poses of both arms: (person, shoulder x sx)
+
+
+def _arms_crossed(person, sx):
+    # forearms stacked across the belly: the screen-left arm below,
+    # its hand tucked under the other upper arm; the screen-right arm
+    # on top, its fingers gripping the screen-left upper arm
+    el_l, wr_l = (-sx - 0.1, 2.6), (sx - 0.05, 2.42)
+    el_r, wr_r = (sx + 0.1, 2.52), (-sx + 0.05, 2.2)
+    kw = dict(hand="none", thick=1.12, hl=0.025, edge=True)
+    person.draw_arm(-1, el_l, wr_l, **kw)
+    person.draw_arm(1, el_r, wr_r, **kw)
+    person.draw_arm(-1, el_l, wr_l, parts=("upper",), **kw)
+    person.draw_arm(1, el_r, wr_r, parts=("upper",), **kw)
+    for k in range(4):
+        y0 = 1.98 + k * 0.075
+        person.fill(lambda c, y0=y0: capsule(c, (-sx + 0.14, y0 + 0.12), 0.037, (-sx - 0.06, y0 + 0.04), 0.031),
+                  person.skin, sh=0.016, shadow=person.skin_sh, grad=0.0)
+    person.anchor("hand_l", sx, 2.4)
+    person.anchor("hand_r", -sx, 2.1)
+
+
+def _arms_paper(person, sx):
+    """Holding a sheet of paper in front of the chest."""
+    person.paper_sheet(-0.42, 1.98, 0.84, 0.98, angle=-0.03)
+    for s in (-1, 1):
+        person.draw_arm(s, (s * (sx + 0.1), 2.8), (s * 0.6, 2.45), hand="grip",
+                      hand_angle=math.pi if s > 0 else 0.0)
+
+
+def _arms_fists_up(person, sx):
+    """Both fists raised."""
+    for s in (-1, 1):
+        person.draw_arm(s, (s * (sx + 0.24), 1.3), (s * (sx + 0.08), 0.62), hand="fist",
+                      hand_angle=-math.pi / 2 + s * 0.12)
+
+
+def _arms_stretch(person, sx):
+    # both arms reach out towards the screen's right
+    person.draw_arm(1, (sx + 0.58, 1.66), (sx + 1.12, 1.52), hand="open", hand_angle=-0.15)
+    person.draw_arm(-1, (0.0, 1.98), (sx + 0.5, 1.9), hand="open", hand_angle=-0.1)
+
+
+def _arms_guitar(person, sx):
+    """Playing a guitar."""
+    rotp = person.draw_guitar()
+    # fretting hand on the neck, strumming hand over the sound hole
+    fret = rotp(1.35, 0.0)
+    person.draw_arm(1, (sx + 0.35, 2.55), (fret[0] - 0.05, fret[1] + 0.14), hand="fist", hand_angle=-1.9)
+    strum = rotp(-0.15, 0.05)
+    person.draw_arm(-1, (-sx - 0.3, 2.35), (strum[0] - 0.08, strum[1] - 0.05), hand="relaxed", hand_angle=1.1)
+
+
+TWO_ARM_POSES = {
+    "crossed": _arms_crossed,
+    "paper": _arms_paper,
+    "fists_up": _arms_fists_up,
+    "stretch": _arms_stretch,
+    "guitar": _arms_guitar,
+}
+
+
+
+def _palm(c):
+    c.move_to(0.0, -0.09)
+    c.curve_to(0.08, -0.11, 0.17, -0.1, 0.21, -0.08)
+    c.curve_to(0.25, -0.05, 0.25, 0.06, 0.21, 0.09)
+    c.curve_to(0.15, 0.11, 0.06, 0.1, 0.0, 0.085)
+    c.close_path()
+
+
+def _hand_fist(person, kind, skin, shd):
+    """A closed hand: a fist, a grip round something, a pointing finger or a telephone shape."""
+    def fist(c):
+        c.move_to(-0.01, -0.095)
+        c.curve_to(0.08, -0.12, 0.19, -0.12, 0.23, -0.08)
+        c.curve_to(0.27, -0.04, 0.27, 0.07, 0.22, 0.1)
+        c.curve_to(0.15, 0.12, 0.05, 0.11, -0.01, 0.09)
+        c.close_path()
+    person.fill(fist, skin, sh=0.035, hl=0.012, shadow=shd, grad=0.0)
+    # finger creases
+    for k in range(3):
+        yy = -0.055 + k * 0.05
+        person.p.stroke(lambda c, yy=yy: (c.move_to(0.17, yy + 0.025), c.curve_to(0.21, yy + 0.02, 0.23, yy + 0.01, 0.245, yy)),
+                      person.skin_deep, 0.012, alpha=0.75)
+    if kind == "point":
+        person.fill(lambda c: capsule(c, (0.18, -0.07), 0.042, (0.42, -0.075), 0.036), skin, sh=0.02, shadow=shd, grad=0.0)
+    if kind == "phone":
+        person.fill(lambda c: capsule(c, (0.12, -0.07), 0.042, (0.3, -0.2), 0.036), skin, sh=0.02, shadow=shd, grad=0.0)
+        person.fill(lambda c: capsule(c, (0.18, 0.06), 0.036, (0.33, 0.16), 0.03), skin, sh=0.02, shadow=shd, grad=0.0)
+    else:
+        # thumb across the front
+        person.fill(lambda c: capsule(c, (0.04, -0.04), 0.048, (0.17, 0.0), 0.038), skin, sh=0.02, hl=0.008, shadow=shd, grad=0.0)
+        person.p.stroke(lambda c: (c.move_to(0.07, 0.04), c.curve_to(0.12, 0.045, 0.16, 0.04, 0.19, 0.03)),
+                      person.skin_deep, 0.01, alpha=0.6)
+
+
+def _hand_relaxed(person, kind, skin, shd):
+    """A hanging hand seen from the side."""
+    def mitten(c):
+        c.move_to(0.0, -0.08)
+        c.curve_to(0.08, -0.1, 0.2, -0.1, 0.3, -0.075)
+        c.curve_to(0.37, -0.06, 0.41, -0.01, 0.39, 0.03)
+        c.curve_to(0.36, 0.08, 0.3, 0.085, 0.22, 0.085)
+        c.curve_to(0.14, 0.09, 0.06, 0.09, 0.0, 0.08)
+        c.close_path()
+    person.fill(mitten, skin, sh=0.03, hl=0.01, shadow=shd, grad=0.0)
+    for yy, x0 in ((-0.035, 0.23), (0.005, 0.24), (0.045, 0.23)):
+        person.p.stroke(lambda c, yy=yy, x0=x0: (c.move_to(x0, yy), c.curve_to(x0 + 0.05, yy + 0.005, x0 + 0.09, yy + 0.01, x0 + 0.12, yy + 0.02)),
+                      person.skin_deep, 0.01, alpha=0.55)
+    person.fill(lambda c: capsule(c, (0.05, -0.06), 0.04, (0.2, -0.1), 0.03), skin, sh=0.015, hl=0.008,
+              shadow=shd, grad=0.0)
+
+
+def _hand_open(person, kind, skin, shd):
+    """An open hand: fingers spread, held out to shake, or under the chin."""
+    spread = {"open": 0.1, "shake": 0.0, "chin": 0.02}[kind]
+    person.fill(_palm, skin, sh=0.03, hl=0.01, shadow=shd, grad=0.0)
+    lens = [0.19, 0.21, 0.2, 0.16]
+    for k in range(4):
+        y0 = -0.075 + k * 0.05
+        a = (k - 1.5) * spread
+        x1 = 0.2 + math.cos(a) * lens[k]
+        y1 = y0 + math.sin(a) * lens[k]
+        person.fill(lambda c, y0=y0, x1=x1, y1=y1: capsule(c, (0.19, y0), 0.028, (x1, y1), 0.023),
+                  skin, sh=0.015, shadow=shd, grad=0.0)
+    ta = -0.9 if kind != "shake" else -1.2
+    person.fill(lambda c: capsule(c, (0.05, -0.07), 0.04, (0.05 + math.cos(ta) * 0.17, -0.07 + math.sin(ta) * 0.17), 0.032),
+              skin, sh=0.015, hl=0.008, shadow=shd, grad=0.0)
+
+
+HANDS = {
+    "fist": _hand_fist,
+    "grip": _hand_fist,
+    "point": _hand_fist,
+    "phone": _hand_fist,
+    "relaxed": _hand_relaxed,
+    "open": _hand_open,
+    "shake": _hand_open,
+    "chin": _hand_open,
+}
 
 
 class Arms:
@@ -16,14 +252,7 @@ class Arms:
         return (s * (self.sw - 0.19), 1.6)
 
     def arm_widths(self):
-        t = self.L["top"]
-        if t in ("suit", "suit_open", "uniform", "jacket", "camo"):
-            return 0.2, 0.16, 0.135
-        if t in ("sweater", "sports"):
-            return 0.19, 0.15, 0.12
-        if self.female:
-            return 0.155, 0.12, 0.085
-        return 0.18, 0.145, 0.115
+        return TOPS[self.L["top"]]["arm"] or ARMS_OWN["female" if self.female else None]
 
     def draw_arm(self, s, elbow, wrist, hand="relaxed", hand_angle=None, hand_scale=1.0,
                  parts=("upper", "fore"), before_hand=None, thick=1.0, hl=0.008, edge=False):
@@ -163,66 +392,7 @@ class Arms:
         hs = 1.0 if not self.female else 0.82
         ctx.scale(hs, hs)
         skin, shd = self.skin, self.skin_sh
-
-        def palm(c):
-            c.move_to(0.0, -0.09)
-            c.curve_to(0.08, -0.11, 0.17, -0.1, 0.21, -0.08)
-            c.curve_to(0.25, -0.05, 0.25, 0.06, 0.21, 0.09)
-            c.curve_to(0.15, 0.11, 0.06, 0.1, 0.0, 0.085)
-            c.close_path()
-        if kind in ("fist", "grip", "point", "phone"):
-            def fist(c):
-                c.move_to(-0.01, -0.095)
-                c.curve_to(0.08, -0.12, 0.19, -0.12, 0.23, -0.08)
-                c.curve_to(0.27, -0.04, 0.27, 0.07, 0.22, 0.1)
-                c.curve_to(0.15, 0.12, 0.05, 0.11, -0.01, 0.09)
-                c.close_path()
-            self.fill(fist, skin, sh=0.035, hl=0.012, shadow=shd, grad=0.0)
-            # finger creases
-            for k in range(3):
-                yy = -0.055 + k * 0.05
-                self.p.stroke(lambda c, yy=yy: (c.move_to(0.17, yy + 0.025), c.curve_to(0.21, yy + 0.02, 0.23, yy + 0.01, 0.245, yy)),
-                              self.skin_deep, 0.012, alpha=0.75)
-            if kind == "point":
-                self.fill(lambda c: capsule(c, (0.18, -0.07), 0.042, (0.42, -0.075), 0.036), skin, sh=0.02, shadow=shd, grad=0.0)
-            if kind == "phone":
-                self.fill(lambda c: capsule(c, (0.12, -0.07), 0.042, (0.3, -0.2), 0.036), skin, sh=0.02, shadow=shd, grad=0.0)
-                self.fill(lambda c: capsule(c, (0.18, 0.06), 0.036, (0.33, 0.16), 0.03), skin, sh=0.02, shadow=shd, grad=0.0)
-            else:
-                # thumb across the front
-                self.fill(lambda c: capsule(c, (0.04, -0.04), 0.048, (0.17, 0.0), 0.038), skin, sh=0.02, hl=0.008, shadow=shd, grad=0.0)
-                self.p.stroke(lambda c: (c.move_to(0.07, 0.04), c.curve_to(0.12, 0.045, 0.16, 0.04, 0.19, 0.03)),
-                              self.skin_deep, 0.01, alpha=0.6)
-        elif kind == "relaxed":
-            # a hanging hand seen from the side: fingers together, slightly
-            # curled, the thumb lying along the front
-            def mitten(c):
-                c.move_to(0.0, -0.08)
-                c.curve_to(0.08, -0.1, 0.2, -0.1, 0.3, -0.075)
-                c.curve_to(0.37, -0.06, 0.41, -0.01, 0.39, 0.03)
-                c.curve_to(0.36, 0.08, 0.3, 0.085, 0.22, 0.085)
-                c.curve_to(0.14, 0.09, 0.06, 0.09, 0.0, 0.08)
-                c.close_path()
-            self.fill(mitten, skin, sh=0.03, hl=0.01, shadow=shd, grad=0.0)
-            for yy, x0 in ((-0.035, 0.23), (0.005, 0.24), (0.045, 0.23)):
-                self.p.stroke(lambda c, yy=yy, x0=x0: (c.move_to(x0, yy), c.curve_to(x0 + 0.05, yy + 0.005, x0 + 0.09, yy + 0.01, x0 + 0.12, yy + 0.02)),
-                              self.skin_deep, 0.01, alpha=0.55)
-            self.fill(lambda c: capsule(c, (0.05, -0.06), 0.04, (0.2, -0.1), 0.03), skin, sh=0.015, hl=0.008,
-                      shadow=shd, grad=0.0)
-        elif kind in ("open", "shake", "chin"):
-            spread = {"open": 0.1, "shake": 0.0, "chin": 0.02}[kind]
-            self.fill(palm, skin, sh=0.03, hl=0.01, shadow=shd, grad=0.0)
-            lens = [0.19, 0.21, 0.2, 0.16]
-            for k in range(4):
-                y0 = -0.075 + k * 0.05
-                a = (k - 1.5) * spread
-                x1 = 0.2 + math.cos(a) * lens[k]
-                y1 = y0 + math.sin(a) * lens[k]
-                self.fill(lambda c, y0=y0, x1=x1, y1=y1: capsule(c, (0.19, y0), 0.028, (x1, y1), 0.023),
-                          skin, sh=0.015, shadow=shd, grad=0.0)
-            ta = -0.9 if kind != "shake" else -1.2
-            self.fill(lambda c: capsule(c, (0.05, -0.07), 0.04, (0.05 + math.cos(ta) * 0.17, -0.07 + math.sin(ta) * 0.17), 0.032),
-                      skin, sh=0.015, hl=0.008, shadow=shd, grad=0.0)
+        HANDS[kind](self, kind, skin, shd)
         ctx.restore()
         self.anchor(f"hand_{'l' if s < 0 else 'r'}", *self._hand_centre(wrist, angle, scale))
 
@@ -281,43 +451,8 @@ class Arms:
                     if pose in self.BEHIND:
                         self.one_arm(s, pose, bottom)
             return
-        if two == "crossed":
-            # forearms stacked across the belly: the screen-left arm below,
-            # its hand tucked under the other upper arm; the screen-right arm
-            # on top, its fingers gripping the screen-left upper arm
-            el_l, wr_l = (-sx - 0.1, 2.6), (sx - 0.05, 2.42)
-            el_r, wr_r = (sx + 0.1, 2.52), (-sx + 0.05, 2.2)
-            kw = dict(hand="none", thick=1.12, hl=0.025, edge=True)
-            self.draw_arm(-1, el_l, wr_l, **kw)
-            self.draw_arm(1, el_r, wr_r, **kw)
-            self.draw_arm(-1, el_l, wr_l, parts=("upper",), **kw)
-            self.draw_arm(1, el_r, wr_r, parts=("upper",), **kw)
-            for k in range(4):
-                y0 = 1.98 + k * 0.075
-                self.fill(lambda c, y0=y0: capsule(c, (-sx + 0.14, y0 + 0.12), 0.037, (-sx - 0.06, y0 + 0.04), 0.031),
-                          self.skin, sh=0.016, shadow=self.skin_sh, grad=0.0)
-            self.anchor("hand_l", sx, 2.4)
-            self.anchor("hand_r", -sx, 2.1)
-        elif two == "paper":
-            self.paper_sheet(-0.42, 1.98, 0.84, 0.98, angle=-0.03)
-            for s in (-1, 1):
-                self.draw_arm(s, (s * (sx + 0.1), 2.8), (s * 0.6, 2.45), hand="grip",
-                              hand_angle=math.pi if s > 0 else 0.0)
-        elif two == "fists_up":
-            for s in (-1, 1):
-                self.draw_arm(s, (s * (sx + 0.24), 1.3), (s * (sx + 0.08), 0.62), hand="fist",
-                              hand_angle=-math.pi / 2 + s * 0.12)
-        elif two == "stretch":
-            # both arms reach out towards the screen's right
-            self.draw_arm(1, (sx + 0.58, 1.66), (sx + 1.12, 1.52), hand="open", hand_angle=-0.15)
-            self.draw_arm(-1, (0.0, 1.98), (sx + 0.5, 1.9), hand="open", hand_angle=-0.1)
-        elif two == "guitar":
-            rotp = self.draw_guitar()
-            # fretting hand on the neck, strumming hand over the sound hole
-            fret = rotp(1.35, 0.0)
-            self.draw_arm(1, (sx + 0.35, 2.55), (fret[0] - 0.05, fret[1] + 0.14), hand="fist", hand_angle=-1.9)
-            strum = rotp(-0.15, 0.05)
-            self.draw_arm(-1, (-sx - 0.3, 2.35), (strum[0] - 0.08, strum[1] - 0.05), hand="relaxed", hand_angle=1.1)
+        if two is not None:
+            TWO_ARM_POSES[two](self, sx)
         else:
             for s, pose in ((-1, L["arm_l"]), (1, L["arm_r"])):
                 if pose not in self.BEHIND:
@@ -329,59 +464,9 @@ class Arms:
             self.draw_stand_mic(bottom, x_side=side)
 
     def one_arm(self, s, pose, bottom):
-        sx = self.sw - 0.18
-        S = s
-        ex = self.turn * 0.05
-        w = self.head_w
-        if pose == "down":
-            self.draw_arm(S, (S * (sx + 0.14), 2.5), (S * (sx + 0.17), 3.4), hand="relaxed",
-                          hand_angle=math.pi / 2 - S * 0.05)
-        elif pose == "hip":
-            self.draw_arm(S, (S * (sx + 0.5), 2.4), (S * (self.ww + 0.1), 2.95), hand="fist",
-                          hand_angle=math.pi if S > 0 else 0.0)
-        elif pose == "point_up":
-            self.draw_arm(S, (S * (sx + 0.4), 1.3), (S * (sx + 0.32), 0.55), hand="point",
-                          hand_angle=-math.pi / 2 - S * 0.08)
-        elif pose == "fist_front":
-            # a fist thrust at the viewer: the forearm is foreshortened to
-            # almost nothing, the fist is big
-            fx, fy = S * 0.3, 2.0
-            self.draw_arm(S, (S * (sx + 0.2), 2.42), (fx + S * 0.12, fy + 0.12), hand="none",
-                          parts=("upper",))
-            self.draw_arm(S, (S * (sx + 0.2), 2.42), (fx + S * 0.12, fy + 0.12), hand="none",
-                          parts=("fore",))
-            self.fist_at_viewer(fx, fy, S, 1.2)
-        elif pose == "ear":
-            self.draw_arm(S, (S * (sx + 0.28), 2.3), (S * (w + 0.2), 0.98), hand="phone",
-                          hand_angle=-math.pi / 2 - S * 0.55)
-        elif pose == "mic":
-            head = (S * 0.13 + ex, 1.0)
-            tail = (S * 0.55, 1.75)
-            grip = (head[0] + (tail[0] - head[0]) * 0.52, head[1] + (tail[1] - head[1]) * 0.52)
-            ang = math.pi if S > 0 else 0.0
-            wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
-            self.draw_arm(S, (S * (sx + 0.12), 2.55), wrist, hand="grip", hand_angle=ang,
-                          before_hand=lambda c: self.hand_mic(head, tail))
-            self.anchor("mic", *head)
-        elif pose == "gesture":
-            self.draw_arm(S, (S * (sx + 0.26), 2.55), (S * (sx + 0.12), 1.88), hand="open",
-                          hand_angle=-math.pi / 2 + S * 0.4)
-        elif pose == "chin":
-            self.draw_arm(S, (S * (sx - 0.12), 2.65), (S * 0.22, 1.22), hand="chin",
-                          hand_angle=-math.pi / 2 - S * 0.75)
-        elif pose == "shake":
-            self.draw_arm(S, (S * (sx + 0.2), 2.6), (S * (sx + 0.5), 2.3), hand="shake",
-                          hand_angle=-0.2 if S > 0 else math.pi + 0.2)
-        elif pose == "stick":
-            grip = (S * (sx - 0.05), 1.98)
-            top = (grip[0] - S * 0.1, 1.2)
-            bot = (grip[0] + S * 0.5, 5.2)
-            ang = math.pi if S > 0 else 0.0
-            wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
-            self.draw_arm(S, (S * (sx + 0.2), 2.62), wrist, hand="grip", hand_angle=ang,
-                          before_hand=lambda c: self.white_stick(top, bot))
-        else:
+        if pose not in ARM_POSES:
             raise ValueError(f"unknown arm pose {pose!r}")
+        ARM_POSES[pose](self, s, self.sw - 0.18, self.turn * 0.05, self.head_w)
 
     def draw_guest(self):
         """Someone standing off to the screen's right: one hand shakes the

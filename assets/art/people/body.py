@@ -4,7 +4,72 @@ import cairo
 
 import artlib
 
+from .looks import TOPS
 from .paint import capsule, col, shade, take_path
+
+
+
+def _legs_kilt(person, bottom):
+    """Bare knees and knee-high socks under the kilt."""
+    for s in (-1, 1):
+        person.fill(lambda c, s=s: (capsule(c, (s * 0.34, 4.2), 0.2, (s * 0.33, 5.75), 0.16),
+                                  capsule(c, (s * 0.34, 6.0), 0.18, (s * 0.3, bottom), 0.12)),
+                  person.skin, sh=0.06, shadow=person.skin_sh)
+        # knee caps
+        person.p.stroke(lambda c, s=s: (c.move_to(s * 0.34 - 0.08, 5.68), c.curve_to(s * 0.34 - 0.03, 5.74, s * 0.34 + 0.04, 5.74, s * 0.34 + 0.09, 5.68)),
+                      person.skin_deep, 0.014, alpha=0.5)
+        person.fill(lambda c, s=s: capsule(c, (s * 0.34, 6.3), 0.185, (s * 0.3, bottom), 0.13),
+                  "#ece8de", sh=0.05)
+        person.fill(lambda c, s=s: artlib.rounded_rect(c, s * 0.34 - 0.2, 6.12, 0.4, 0.16, 0.05),
+                  "#dcd6c8", sh=0.03, grad=0.0)
+        for k in range(-2, 3):
+            person.p.stroke(lambda c, s=s, k=k: (c.move_to(s * 0.34 + k * 0.06, 6.3), c.line_to(s * 0.31 + k * 0.045, bottom)),
+                          "#b9b3a6", 0.012, alpha=0.7)
+        # flashes at the garter
+        person.fill(lambda c, s=s: (c.move_to(s * 0.34 + s * 0.12, 6.16), c.line_to(s * 0.34 + s * 0.22, 6.5),
+                                  c.line_to(s * 0.34 + s * 0.08, 6.42), c.close_path()),
+                  "#b0101c", sh=0.01, grad=0.0)
+
+
+def _legs_skirt(person, bottom):
+    """Bare legs under a skirt."""
+    for s in (-1, 1):
+        person.fill(lambda c, s=s: capsule(c, (s * 0.3, 3.8), 0.22, (s * 0.26, bottom + 0.6), 0.15),
+                  person.skin, sh=0.06, shadow=person.skin_sh)
+
+
+def _legs_trousers(person, bottom):
+    """Trousers, in the suit's cloth with a suit."""
+    L = person.L
+    hw = person.hw
+    if L["trousers"]:
+        tc = col(L["trousers"])
+    elif L["top"] in ("suit", "suit_open", "uniform"):
+        tc = col(L["jacket"])
+    else:
+        tc = col("#2b2d36")
+
+    def legs(c):
+        c.move_to(-hw, 3.2)
+        c.line_to(hw, 3.2)
+        c.curve_to(hw + 0.02, 3.8, hw - 0.02, 4.6, hw - 0.06, bottom)
+        c.line_to(0.1, bottom)
+        c.curve_to(0.08, 4.6, 0.05, 4.1, 0.0, 3.85)
+        c.curve_to(-0.05, 4.1, -0.08, 4.6, -0.1, bottom)
+        c.line_to(-hw + 0.06, bottom)
+        c.curve_to(-hw + 0.02, 4.6, -hw - 0.02, 3.8, -hw, 3.2)
+        c.close_path()
+    person.fill(legs, tc, sh=0.1, hl=0.02, deep_sh=0.03)
+    for s in (-1, 1):
+        person.p.stroke(lambda c, s=s: (c.move_to(s * hw * 0.5, 3.9), c.line_to(s * hw * 0.48, bottom)),
+                      shade(tc, 0.6), 0.015, alpha=0.6)
+
+
+LEGS = {
+    "kilt": _legs_kilt,
+    "skirt": _legs_skirt,
+    "trousers": _legs_trousers,
+}
 
 
 class Body:
@@ -37,14 +102,7 @@ class Body:
         return take_path(self.ctx, build)
 
     def hem(self):
-        t = self.L["top"]
-        if t in ("shirt", "shirt_open", "striped", "patterned", "embroidered"):
-            return 3.27      # tucked in, with a belt
-        if t == "bandeau":
-            return 3.2
-        if t in ("tshirt",):
-            return 3.45
-        return 3.62
+        return TOPS[self.L["top"]]["hem"]
 
     def draw_belt(self):
         ww = self.ww
@@ -124,52 +182,4 @@ class Body:
             self.fill(shoe, "#15110f", sh=0.04, hl=0.02, highlight="#4a3e38")
 
     def draw_legs(self, bottom):
-        L = self.L
-        b = L["bottom"]
-        hw = self.hw
-        if b == "kilt":
-            # bare knees and knee-high socks under the kilt
-            for s in (-1, 1):
-                self.fill(lambda c, s=s: (capsule(c, (s * 0.34, 4.2), 0.2, (s * 0.33, 5.75), 0.16),
-                                          capsule(c, (s * 0.34, 6.0), 0.18, (s * 0.3, bottom), 0.12)),
-                          self.skin, sh=0.06, shadow=self.skin_sh)
-                # knee caps
-                self.p.stroke(lambda c, s=s: (c.move_to(s * 0.34 - 0.08, 5.68), c.curve_to(s * 0.34 - 0.03, 5.74, s * 0.34 + 0.04, 5.74, s * 0.34 + 0.09, 5.68)),
-                              self.skin_deep, 0.014, alpha=0.5)
-                self.fill(lambda c, s=s: capsule(c, (s * 0.34, 6.3), 0.185, (s * 0.3, bottom), 0.13),
-                          "#ece8de", sh=0.05)
-                self.fill(lambda c, s=s: artlib.rounded_rect(c, s * 0.34 - 0.2, 6.12, 0.4, 0.16, 0.05),
-                          "#dcd6c8", sh=0.03, grad=0.0)
-                for k in range(-2, 3):
-                    self.p.stroke(lambda c, s=s, k=k: (c.move_to(s * 0.34 + k * 0.06, 6.3), c.line_to(s * 0.31 + k * 0.045, bottom)),
-                                  "#b9b3a6", 0.012, alpha=0.7)
-                # flashes at the garter
-                self.fill(lambda c, s=s: (c.move_to(s * 0.34 + s * 0.12, 6.16), c.line_to(s * 0.34 + s * 0.22, 6.5),
-                                          c.line_to(s * 0.34 + s * 0.08, 6.42), c.close_path()),
-                          "#b0101c", sh=0.01, grad=0.0)
-        elif b == "skirt":
-            for s in (-1, 1):
-                self.fill(lambda c, s=s: capsule(c, (s * 0.3, 3.8), 0.22, (s * 0.26, bottom + 0.6), 0.15),
-                          self.skin, sh=0.06, shadow=self.skin_sh)
-        else:
-            if L["trousers"]:
-                tc = col(L["trousers"])
-            elif L["top"] in ("suit", "suit_open", "uniform"):
-                tc = col(L["jacket"])
-            else:
-                tc = col("#2b2d36")
-
-            def legs(c):
-                c.move_to(-hw, 3.2)
-                c.line_to(hw, 3.2)
-                c.curve_to(hw + 0.02, 3.8, hw - 0.02, 4.6, hw - 0.06, bottom)
-                c.line_to(0.1, bottom)
-                c.curve_to(0.08, 4.6, 0.05, 4.1, 0.0, 3.85)
-                c.curve_to(-0.05, 4.1, -0.08, 4.6, -0.1, bottom)
-                c.line_to(-hw + 0.06, bottom)
-                c.curve_to(-hw + 0.02, 4.6, -hw - 0.02, 3.8, -hw, 3.2)
-                c.close_path()
-            self.fill(legs, tc, sh=0.1, hl=0.02, deep_sh=0.03)
-            for s in (-1, 1):
-                self.p.stroke(lambda c, s=s: (c.move_to(s * hw * 0.5, 3.9), c.line_to(s * hw * 0.48, bottom)),
-                              shade(tc, 0.6), 0.015, alpha=0.6)
+        LEGS.get(self.L["bottom"], _legs_trousers)(self, bottom)

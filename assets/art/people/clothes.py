@@ -6,133 +6,279 @@ import cairo
 
 import artlib
 
-from .looks import CAMO, SPORTS
+from .looks import SPORTS, TOPS
 from .paint import col, ellipse, light, mix, shade, smooth_closed, take_path
+
+
+
+def _pattern_striped(person, base, path):
+    """Vertical stripes."""
+    ctx = person.ctx
+    pc = person.L["pattern_colors"]
+    colours = pc or ["#2d4f8a", "#f4f4f2"]
+    x = -2.0
+    i = 0
+    while x < 2.0:
+        ctx.rectangle(x, 0, 0.075, 8)
+        ctx.set_source_rgb(*col(colours[i % len(colours)]))
+        ctx.fill()
+        x += 0.15
+        i += 1
+    person.shade_overlay(path)
+
+
+def _pattern_camo(person, base, path):
+    """Camouflage blotches."""
+    pc = person.L["pattern_colors"]
+    colours = pc or ["#5d6b3a", "#3b432a", "#8a7b52", "#232619"]
+    person.camo(colours, (-2, 0.9, 4, 6))
+    person.shade_overlay(path, alpha=0.4)
+
+
+def _pattern_sports(person, base, path):
+    ctx = person.ctx
+    pc = person.L["pattern_colors"]
+    colours = pc or SPORTS
+    # a light band across the chest with a red zigzag, and small
+    # diamonds on the dark body
+    for row in range(30):
+        for i in range(-12, 13):
+            cx = i * 0.2 + (0.1 if row % 2 else 0)
+            cy = 0.9 + row * 0.18
+            if 1.6 < cy < 2.3:
+                continue
+            ctx.move_to(cx, cy - 0.045)
+            ctx.line_to(cx + 0.045, cy)
+            ctx.line_to(cx, cy + 0.045)
+            ctx.line_to(cx - 0.045, cy)
+            ctx.close_path()
+    ctx.set_source_rgba(*col(colours[1]), 0.18)
+    ctx.fill()
+    ctx.rectangle(-3, 1.72, 6, 0.46)
+    ctx.set_source_rgb(*col(colours[1]))
+    ctx.fill()
+    for yy, c in ((1.8, colours[2]), (2.1, colours[0])):
+        ctx.rectangle(-3, yy - 0.025, 6, 0.03)
+        ctx.set_source_rgb(*col(c))
+        ctx.fill()
+    ctx.new_path()
+    x = -3.0
+    ctx.move_to(x, 2.0)
+    up = True
+    while x < 3:
+        x += 0.12
+        ctx.line_to(x, 1.88 if up else 2.0)
+        up = not up
+    ctx.set_source_rgb(*col(colours[2]))
+    ctx.set_line_width(0.05)
+    ctx.set_line_join(cairo.LINE_JOIN_MITER)
+    ctx.stroke()
+    person.shade_overlay(path, alpha=0.35)
+
+
+def _pattern_tshirt(person, base, path):
+    """A band of colour across the chest."""
+    ctx = person.ctx
+    L = person.L
+    if not (L["band"]):
+        return
+    ctx.rectangle(-2, 1.6, 4, 0.26)
+    ctx.set_source_rgb(*col(L["band"]))
+    ctx.fill()
+    person.shade_overlay(path, alpha=0.3)
+
+
+def _pattern_patterned(person, base, path):
+    """Little four-petal flowers."""
+    ctx = person.ctx
+    L = person.L
+    pc = person.L["pattern_colors"]
+    colours = pc or ["#b3202a", "#1f3460"]
+    rng = random.Random(L["seed"])
+    for row in range(30):
+        for i in range(-14, 15):
+            cx = i * 0.17 + (0.085 if row % 2 else 0)
+            cy = 1.0 + row * 0.16
+            c = colours[(i + row) % len(colours)]
+            ctx.set_source_rgb(*col(c))
+            # little four-petal flowers
+            for a in range(4):
+                ang = a * math.pi / 2 + 0.3
+                ellipse(ctx, cx + math.cos(ang) * 0.025, cy + math.sin(ang) * 0.025,
+                        0.022, 0.012, ang)
+                ctx.fill()
+            rng.random()
+    person.shade_overlay(path, alpha=0.3)
+
+
+PATTERNS = {
+    "striped": _pattern_striped,
+    "camo": _pattern_camo,
+    "sports": _pattern_sports,
+    "tshirt": _pattern_tshirt,
+    "patterned": _pattern_patterned,
+}
+
+
+
+def _torso_suit(person, t, path):
+    """A jacket, open or buttoned, over a shirt."""
+    L = person.L
+    p = person.p
+    jacket = col(L["jacket"])
+    p.fill(path, jacket, sh=0.14, hl=0.03, deep_sh=0.05)
+    person.draw_jacket_front(t, jacket)
+
+
+def _torso_uniform(person, t, path):
+    """A uniform jacket with a stand collar."""
+    L = person.L
+    p = person.p
+    jacket = col(L["jacket"])
+    p.fill(path, jacket, sh=0.14, hl=0.03, deep_sh=0.05)
+    person.draw_uniform(jacket, path)
+
+
+def _torso_bandeau(person, t, path):
+    """Bare shoulders and a band of colour."""
+    p = person.p
+    p.fill(path, person.skin, sh=0.08, hl=0.0, shadow=person.skin_sh, grad=0.0)
+    # collarbones
+    for s in (-1, 1):
+        p.stroke(lambda c, s=s: (c.move_to(s * 0.08, 1.3), c.curve_to(s * 0.2, 1.26, s * 0.35, 1.28, s * 0.48, 1.3)),
+                 person.skin_sh, 0.018, alpha=0.8)
+    person.draw_bandeau(path)
+
+
+def _torso_shirt(person, t, path):
+    """A shirt, sweater or T-shirt: its cloth, its pattern and its front."""
+    ctx = person.ctx
+    p = person.p
+    base = person.sleeve_color()
+    p.fill(path, base, sh=0.14, hl=0.02, deep_sh=0.05)
+    ctx.save()
+    p.clip_to(path)
+    person.draw_pattern(t, base, path)
+    ctx.restore()
+    person.draw_shirt_front(t, base, path)
+
+
+TORSOS = {
+    "suit": _torso_suit,
+    "suit_open": _torso_suit,
+    "jacket": _torso_suit,
+    "uniform": _torso_uniform,
+    "bandeau": _torso_bandeau,
+    "shirt": _torso_shirt,
+}
+
+
+
+
+def _front_shirt(person, t, base, path):
+    """A buttoned shirt front and its collar, open at the neck or closed."""
+    ctx = person.ctx
+    p = person.p
+    nw = person.nw
+    L = person.L
+    collar_c = base
+    if t == "striped":
+        collar_c = col("#f4f4f2") if not L["pattern_colors"] else col(L["pattern_colors"][-1])
+    open_neck = t in ("shirt_open", "striped", "patterned")
+    if t == "embroidered":
+        person.draw_embroidered(path)
+    if open_neck:
+        person.draw_open_v(1.62, nw + 0.02)
+    # placket with buttons
+    top = 1.62 if open_neck else 1.2
+    if t != "embroidered":
+        p.stroke(lambda c: (c.move_to(0.0, top), c.line_to(0.0, person.hem() - 0.02)),
+                 shade(base, 0.7), 0.012)
+        for k in range(6):
+            yy = top + 0.14 + k * 0.42
+            if yy > person.hem() - 0.12:
+                break
+            ellipse(ctx, 0.035, yy, 0.022, 0.022)
+            ctx.set_source_rgb(*shade(base, 0.8))
+            ctx.fill()
+    if t == "camo":
+        person.draw_camo_pockets(path)
+    # collar
+    for s in (-1, 1):
+        def build(c, s=s):
+            if open_neck:
+                c.move_to(s * (nw + 0.03), 1.02)
+                c.curve_to(s * (nw + 0.16), 1.15, s * (nw + 0.22), 1.3, s * (nw + 0.24), 1.42)
+                c.line_to(s * 0.14, 1.62)
+                c.curve_to(s * 0.12, 1.45, s * (nw + 0.02), 1.25, s * (nw - 0.02), 1.1)
+            else:
+                c.move_to(s * (nw + 0.02), 0.98)
+                c.curve_to(s * (nw + 0.12), 1.1, s * (nw + 0.16), 1.22, s * (nw + 0.18), 1.34)
+                c.line_to(s * 0.02, 1.22)
+                c.curve_to(s * 0.05, 1.16, s * (nw - 0.04), 1.1, s * (nw - 0.06), 1.02)
+            c.close_path()
+        cc = collar_c if t != "camo" else col(L["pattern_colors"][1] if L["pattern_colors"] else "#3b432a")
+        person.fill(build, cc, sh=0.03, hl=0.015, grad=0.0)
+
+
+def _front_sweater(person, t, base, path):
+    """A ribbed crew neck and hem."""
+    ctx = person.ctx
+    p = person.p
+    person.draw_crew_neck(base, rib=True)
+    # ribbed hem
+    ctx.save()
+    p.clip_to(path)
+    for k in range(-14, 15):
+        p.stroke(lambda c, k=k: (c.move_to(k * 0.07, 3.4), c.line_to(k * 0.07, 3.7)),
+                 shade(base, 0.7), 0.012, alpha=0.6)
+    p.stroke(lambda c: (c.move_to(-2, 3.39), c.line_to(2, 3.39)), shade(base, 0.7), 0.012, alpha=0.6)
+    ctx.restore()
+
+
+def _front_tshirt(person, t, base, path):
+    """A plain crew neck."""
+    person.draw_crew_neck(base, rib=False)
+
+
+def _front_sports(person, t, base, path):
+    """A zipped collar."""
+    person.draw_zip_collar(base)
+
+
+SHIRT_FRONTS = {
+    "shirt": _front_shirt,
+    "shirt_open": _front_shirt,
+    "striped": _front_shirt,
+    "camo": _front_shirt,
+    "patterned": _front_shirt,
+    "embroidered": _front_shirt,
+    "sweater": _front_sweater,
+    "tshirt": _front_tshirt,
+    "sports": _front_sports,
+}
 
 
 class Clothes:
     def sleeve_color(self):
         L = self.L
-        t = L["top"]
-        if t in ("suit", "suit_open", "uniform", "jacket"):
-            return col(L["jacket"])
-        if t in ("bandeau",):
+        sleeve = TOPS[L["top"]]["sleeve"]
+        if sleeve == "skin":
             return self.skin
-        if t == "sports":
-            return col((L["pattern_colors"] or SPORTS)[0])
-        if t == "camo":
-            return col((L["pattern_colors"] or CAMO)[0])
-        return col(L["shirt"])
+        if isinstance(sleeve, list):
+            return col((L["pattern_colors"] or sleeve)[0])
+        return col(L[sleeve])
 
     def draw_torso(self, bottom):
         L = self.L
         t = L["top"]
         path = self.torso_path(bottom)
         self.body_path = path
-        ctx = self.ctx
-        p = self.p
-        if t in ("suit", "suit_open", "jacket"):
-            jacket = col(L["jacket"])
-            p.fill(path, jacket, sh=0.14, hl=0.03, deep_sh=0.05)
-            self.draw_jacket_front(t, jacket)
-        elif t == "uniform":
-            jacket = col(L["jacket"])
-            p.fill(path, jacket, sh=0.14, hl=0.03, deep_sh=0.05)
-            self.draw_uniform(jacket, path)
-        elif t == "bandeau":
-            p.fill(path, self.skin, sh=0.08, hl=0.0, shadow=self.skin_sh, grad=0.0)
-            # collarbones
-            for s in (-1, 1):
-                p.stroke(lambda c, s=s: (c.move_to(s * 0.08, 1.3), c.curve_to(s * 0.2, 1.26, s * 0.35, 1.28, s * 0.48, 1.3)),
-                         self.skin_sh, 0.018, alpha=0.8)
-            self.draw_bandeau(path)
-        else:
-            base = self.sleeve_color()
-            p.fill(path, base, sh=0.14, hl=0.02, deep_sh=0.05)
-            ctx.save()
-            p.clip_to(path)
-            self.draw_pattern(t, base, path)
-            ctx.restore()
-            self.draw_shirt_front(t, base, path)
+        TORSOS.get(t, _torso_shirt)(self, t, path)
 
     def draw_pattern(self, t, base, path):
-        ctx = self.ctx
-        L = self.L
-        pc = L["pattern_colors"]
-        if t == "striped":
-            colours = pc or ["#2d4f8a", "#f4f4f2"]
-            x = -2.0
-            i = 0
-            while x < 2.0:
-                ctx.rectangle(x, 0, 0.075, 8)
-                ctx.set_source_rgb(*col(colours[i % len(colours)]))
-                ctx.fill()
-                x += 0.15
-                i += 1
-            self.shade_overlay(path)
-        elif t == "camo":
-            colours = pc or ["#5d6b3a", "#3b432a", "#8a7b52", "#232619"]
-            self.camo(colours, (-2, 0.9, 4, 6))
-            self.shade_overlay(path, alpha=0.4)
-        elif t == "sports":
-            colours = pc or SPORTS
-            # a light band across the chest with a red zigzag, and small
-            # diamonds on the dark body
-            for row in range(30):
-                for i in range(-12, 13):
-                    cx = i * 0.2 + (0.1 if row % 2 else 0)
-                    cy = 0.9 + row * 0.18
-                    if 1.6 < cy < 2.3:
-                        continue
-                    ctx.move_to(cx, cy - 0.045)
-                    ctx.line_to(cx + 0.045, cy)
-                    ctx.line_to(cx, cy + 0.045)
-                    ctx.line_to(cx - 0.045, cy)
-                    ctx.close_path()
-            ctx.set_source_rgba(*col(colours[1]), 0.18)
-            ctx.fill()
-            ctx.rectangle(-3, 1.72, 6, 0.46)
-            ctx.set_source_rgb(*col(colours[1]))
-            ctx.fill()
-            for yy, c in ((1.8, colours[2]), (2.1, colours[0])):
-                ctx.rectangle(-3, yy - 0.025, 6, 0.03)
-                ctx.set_source_rgb(*col(c))
-                ctx.fill()
-            ctx.new_path()
-            x = -3.0
-            ctx.move_to(x, 2.0)
-            up = True
-            while x < 3:
-                x += 0.12
-                ctx.line_to(x, 1.88 if up else 2.0)
-                up = not up
-            ctx.set_source_rgb(*col(colours[2]))
-            ctx.set_line_width(0.05)
-            ctx.set_line_join(cairo.LINE_JOIN_MITER)
-            ctx.stroke()
-            self.shade_overlay(path, alpha=0.35)
-        elif t == "tshirt" and L["band"]:
-            ctx.rectangle(-2, 1.6, 4, 0.26)
-            ctx.set_source_rgb(*col(L["band"]))
-            ctx.fill()
-            self.shade_overlay(path, alpha=0.3)
-        elif t == "patterned":
-            colours = pc or ["#b3202a", "#1f3460"]
-            rng = random.Random(L["seed"])
-            for row in range(30):
-                for i in range(-14, 15):
-                    cx = i * 0.17 + (0.085 if row % 2 else 0)
-                    cy = 1.0 + row * 0.16
-                    c = colours[(i + row) % len(colours)]
-                    ctx.set_source_rgb(*col(c))
-                    # little four-petal flowers
-                    for a in range(4):
-                        ang = a * math.pi / 2 + 0.3
-                        ellipse(ctx, cx + math.cos(ang) * 0.025, cy + math.sin(ang) * 0.025,
-                                0.022, 0.012, ang)
-                        ctx.fill()
-                    rng.random()
-            self.shade_overlay(path, alpha=0.3)
+        if t in PATTERNS:
+            PATTERNS[t](self, base, path)
 
     def camo(self, colours, rect):
         ctx = self.ctx
@@ -156,63 +302,8 @@ class Clothes:
                 ctx.fill()
 
     def draw_shirt_front(self, t, base, path):
-        ctx = self.ctx
-        p = self.p
-        nw = self.nw
-        L = self.L
-        collar_c = base
-        if t == "striped":
-            collar_c = col("#f4f4f2") if not L["pattern_colors"] else col(L["pattern_colors"][-1])
-        if t in ("shirt", "shirt_open", "striped", "camo", "patterned", "embroidered"):
-            open_neck = t in ("shirt_open", "striped", "patterned")
-            if t == "embroidered":
-                self.draw_embroidered(path)
-            if open_neck:
-                self.draw_open_v(1.62, nw + 0.02)
-            # placket with buttons
-            top = 1.62 if open_neck else 1.2
-            if t != "embroidered":
-                p.stroke(lambda c: (c.move_to(0.0, top), c.line_to(0.0, self.hem() - 0.02)),
-                         shade(base, 0.7), 0.012)
-                for k in range(6):
-                    yy = top + 0.14 + k * 0.42
-                    if yy > self.hem() - 0.12:
-                        break
-                    ellipse(ctx, 0.035, yy, 0.022, 0.022)
-                    ctx.set_source_rgb(*shade(base, 0.8))
-                    ctx.fill()
-            if t == "camo":
-                self.draw_camo_pockets(path)
-            # collar
-            for s in (-1, 1):
-                def build(c, s=s):
-                    if open_neck:
-                        c.move_to(s * (nw + 0.03), 1.02)
-                        c.curve_to(s * (nw + 0.16), 1.15, s * (nw + 0.22), 1.3, s * (nw + 0.24), 1.42)
-                        c.line_to(s * 0.14, 1.62)
-                        c.curve_to(s * 0.12, 1.45, s * (nw + 0.02), 1.25, s * (nw - 0.02), 1.1)
-                    else:
-                        c.move_to(s * (nw + 0.02), 0.98)
-                        c.curve_to(s * (nw + 0.12), 1.1, s * (nw + 0.16), 1.22, s * (nw + 0.18), 1.34)
-                        c.line_to(s * 0.02, 1.22)
-                        c.curve_to(s * 0.05, 1.16, s * (nw - 0.04), 1.1, s * (nw - 0.06), 1.02)
-                    c.close_path()
-                cc = collar_c if t != "camo" else col(L["pattern_colors"][1] if L["pattern_colors"] else "#3b432a")
-                self.fill(build, cc, sh=0.03, hl=0.015, grad=0.0)
-        elif t == "sweater":
-            self.draw_crew_neck(base, rib=True)
-            # ribbed hem
-            ctx.save()
-            p.clip_to(path)
-            for k in range(-14, 15):
-                p.stroke(lambda c, k=k: (c.move_to(k * 0.07, 3.4), c.line_to(k * 0.07, 3.7)),
-                         shade(base, 0.7), 0.012, alpha=0.6)
-            p.stroke(lambda c: (c.move_to(-2, 3.39), c.line_to(2, 3.39)), shade(base, 0.7), 0.012, alpha=0.6)
-            ctx.restore()
-        elif t == "tshirt":
-            self.draw_crew_neck(base, rib=False)
-        elif t == "sports":
-            self.draw_zip_collar(base)
+        if t in SHIRT_FRONTS:
+            SHIRT_FRONTS[t](self, t, base, path)
 
     def draw_open_v(self, depth, half):
         """Skin in the open neck of a shirt, continuing the neck."""

@@ -3,13 +3,13 @@ import math
 
 import artlib
 
-from .arms import Arms
+from .arms import TWO_ARM_POSES, Arms
 from .body import Body
 from .clothes import Clothes
 from .hair import Hair
 from .head import Head
 from .headwear import Headwear
-from .looks import BUILDS, DEFAULTS, FRAMINGS, HAIR, SKIN, TWO_ARM_POSES
+from .looks import BUILDS, DEFAULTS, FRAMINGS, HAIR, SKIN
 from .paint import Painter, col, mix, shade, take_path
 from .props import Props
 

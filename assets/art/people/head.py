@@ -3,7 +3,101 @@
 import cairo
 
 
+from .looks import BROW_RAISES, EYES, JAWS, NOSES, SQUINTS
 from .paint import col, ellipse, light, mix, shade, take_path
+
+
+
+def _mouth_neutral(person, e, mx, y, lipc):
+    """Lips closed, level."""
+    person.p.stroke(lambda c: (c.move_to(mx - 0.08, y), c.curve_to(mx - 0.03, y + 0.01, mx + 0.03, y + 0.01, mx + 0.08, y)),
+                  shade(lipc, 0.7), 0.02)
+    person.lower_lip(mx, y + 0.045, 0.06, lipc)
+
+
+def _mouth_smile(person, e, mx, y, lipc):
+    """Lips closed, the corners up."""
+    person.p.stroke(lambda c: (c.move_to(mx - 0.125, y - 0.025), c.curve_to(mx - 0.06, y + 0.045, mx + 0.06, y + 0.045, mx + 0.125, y - 0.025)),
+                  shade(lipc, 0.65), 0.022)
+    for s in (-1, 1):
+        person.p.stroke(lambda c, s=s: (c.move_to(mx + s * 0.115, y - 0.045), c.curve_to(mx + s * 0.135, y - 0.03, mx + s * 0.135, y - 0.01, mx + s * 0.125, y + 0.0)),
+                      person.skin_deep, 0.012, alpha=0.6)
+    person.lower_lip(mx, y + 0.055, 0.06, lipc)
+    if person.female:
+        person.fill(lambda c: (c.move_to(mx - 0.11, y - 0.018), c.curve_to(mx - 0.05, y - 0.045, mx - 0.02, y - 0.03, mx, y - 0.025),
+                             c.curve_to(mx + 0.02, y - 0.03, mx + 0.05, y - 0.045, mx + 0.11, y - 0.018),
+                             c.curve_to(mx + 0.05, y + 0.03, mx - 0.05, y + 0.03, mx - 0.11, y - 0.018), c.close_path()),
+                  lipc, sh=0.0, grad=0.0)
+        person.fill(lambda c: (c.move_to(mx - 0.11, y - 0.015), c.curve_to(mx - 0.05, y + 0.02, mx + 0.05, y + 0.02, mx + 0.11, y - 0.015),
+                             c.curve_to(mx + 0.06, y + 0.08, mx - 0.06, y + 0.08, mx - 0.11, y - 0.015), c.close_path()),
+                  light(lipc, 0.1), sh=0.0, grad=0.0)
+        person.p.stroke(lambda c: (c.move_to(mx - 0.11, y - 0.015), c.curve_to(mx - 0.05, y + 0.025, mx + 0.05, y + 0.025, mx + 0.11, y - 0.015)),
+                      shade(lipc, 0.6), 0.012)
+
+
+def _mouth_open(person, e, mx, y, lipc):
+    """Open, the teeth showing."""
+    ctx = person.ctx
+    top, bot, hw_ = OPEN_MOUTHS[e]
+
+    def m(c):
+        if e == "shout":
+            ellipse(c, mx, y + 0.035, hw_, 0.105)
+        else:
+            c.move_to(mx - hw_, y + top)
+            c.curve_to(mx - hw_ * 0.4, y + top + 0.02, mx + hw_ * 0.4, y + top + 0.02, mx + hw_, y + top)
+            c.curve_to(mx + hw_ * 0.7, y + bot, mx - hw_ * 0.7, y + bot, mx - hw_, y + top)
+            c.close_path()
+    path = take_path(ctx, m)
+    person.p.flat(path, "#4a1414")
+    ctx.save()
+    person.p.clip_to(path)
+    # upper teeth
+    if e == "shout":
+        ctx.rectangle(mx - 0.2, y - 0.1, 0.4, 0.1 + 0.0)
+    else:
+        ctx.rectangle(mx - 0.2, y - 0.1, 0.4, 0.1 + top + (bot - top) * 0.42)
+    ctx.set_source_rgb(*col("#fbfaf5"))
+    ctx.fill()
+    if e == "grin":
+        ctx.rectangle(mx - 0.2, y + bot - 0.03, 0.4, 0.05)
+        ctx.set_source_rgb(*col("#ecebe4"))
+        ctx.fill()
+    # tongue
+    ellipse(ctx, mx + 0.01, y + bot + (0.02 if e != "shout" else 0.03), hw_ * 0.6, 0.06)
+    ctx.set_source_rgb(*col("#c4505a"))
+    ctx.fill()
+    ctx.restore()
+    ctx.new_path()
+    ctx.append_path(path)
+    ctx.set_source_rgb(*shade(lipc, 0.75))
+    ctx.set_line_width(0.014)
+    ctx.stroke()
+    if e in ("grin", "smirk"):
+        for s in (-1, 1):
+            person.p.stroke(lambda c, s=s: (c.move_to(mx + s * (hw_ - 0.005), y + top - 0.025),
+                                          c.curve_to(mx + s * (hw_ + 0.025), y + top - 0.005, mx + s * (hw_ + 0.02), y + top + 0.03, mx + s * (hw_ + 0.005), y + top + 0.045)),
+                          person.skin_deep, 0.013, alpha=0.6)
+    if e != "shout":
+        person.lower_lip(mx, y + bot + 0.03, hw_ * 0.5, lipc)
+
+
+# an open mouth's upper and lower edge and its half-width, in head units
+OPEN_MOUTHS = {
+    "grin": (-0.035, 0.1, 0.15),
+    "talk": (-0.01, 0.06, 0.085),
+    "smirk": (-0.02, 0.05, 0.11),
+    "shout": (-0.07, 0.14, 0.105),
+}
+
+MOUTHS = {
+    "neutral": _mouth_neutral,
+    "smile": _mouth_smile,
+    "grin": _mouth_open,
+    "talk": _mouth_open,
+    "shout": _mouth_open,
+    "smirk": _mouth_open,
+}
 
 
 class Head:
@@ -11,8 +105,8 @@ class Head:
         jaw = self.L["jaw"]
         w = self.head_w
         f = self.L["face_w"]
-        jw = {"normal": 0.28, "square": 0.31, "narrow": 0.24, "round": 0.30}[jaw] * f
-        cw = {"normal": 0.11, "square": 0.15, "narrow": 0.08, "round": 0.13}[jaw] * f
+        jw, cw = JAWS[jaw]
+        jw, cw = jw * f, cw * f
         if self.female:
             jw, cw = 0.23 * f, 0.08 * f
 
@@ -92,14 +186,14 @@ class Head:
                                               c.curve_to(ex + s * 0.14, 0.7, ex + s * 0.16, 0.76, ex + s * 0.15, 0.82)),
                               self.skin_deep, 0.012, alpha=0.45)
         # eyes
-        sq = {"smile": 0.3, "grin": 0.55, "smirk": 0.3, "shout": -0.2, "talk": 0.0, "neutral": 0.0}.get(e, 0.0)
+        sq = SQUINTS.get(e, 0.0)
         if L["eyes"] == "closed":
             sq = 1.0
         for s in (-1, 1):
             self.draw_eye(s * 0.15 * self.L["face_w"] + ex, 0.5, s, sq, e)
         # brows
         bc = shade(self.hair_c, 0.9) if L["hair"] != "bald" else shade(self.skin, 0.55)
-        raise_ = {"shout": -0.045, "grin": -0.015, "talk": -0.01}.get(e, 0.0)
+        raise_ = BROW_RAISES.get(e, 0.0)
         if L["brows"] == "frown":
             raise_ = 0.0
         for s in (-1, 1):
@@ -120,8 +214,7 @@ class Head:
     def draw_nose(self, ex):
         ctx = self.ctx
         kind = self.L["nose"]
-        tw = {"small": 0.038, "straight": 0.048, "big": 0.068, "round": 0.06}[kind]
-        ty = {"small": 0.665, "straight": 0.68, "big": 0.7, "round": 0.685}[kind]
+        tw, ty = NOSES[kind]
         x = ex * 1.25
         # the shaded side of the bridge (the light comes from the left)
         def side(c):
@@ -154,9 +247,10 @@ class Head:
         ctx = self.ctx
         L = self.L
         shape = L["eye_shape"]
-        ew = {"almond": 0.066, "round": 0.062, "narrow": 0.07}[shape] * (1.04 if self.female else 1.0)
-        top = {"almond": 0.052, "round": 0.06, "narrow": 0.04}[shape] * (1 - squint * 0.35)
-        bot = {"almond": 0.03, "round": 0.036, "narrow": 0.022}[shape] * (1 - squint)
+        ew, top, bot = EYES[shape]
+        ew *= 1.04 if self.female else 1.0
+        top *= 1 - squint * 0.35
+        bot *= 1 - squint
         if L["sunglasses"]:
             return
         if squint >= 0.95:
@@ -230,81 +324,10 @@ class Head:
                           self.skin_deep, 0.01, alpha=0.5)
 
     def draw_mouth(self, ex, e):
-        ctx = self.ctx
         lipc = col(self.L["lips"]) if self.L["lips"] else shade(mix(self.skin, "#b03a3a", 0.45), 0.85)
         mx = ex * 1.1
         y = 0.8
-        if e == "neutral":
-            self.p.stroke(lambda c: (c.move_to(mx - 0.08, y), c.curve_to(mx - 0.03, y + 0.01, mx + 0.03, y + 0.01, mx + 0.08, y)),
-                          shade(lipc, 0.7), 0.02)
-            self.lower_lip(mx, y + 0.045, 0.06, lipc)
-        elif e == "smile":
-            self.p.stroke(lambda c: (c.move_to(mx - 0.125, y - 0.025), c.curve_to(mx - 0.06, y + 0.045, mx + 0.06, y + 0.045, mx + 0.125, y - 0.025)),
-                          shade(lipc, 0.65), 0.022)
-            for s in (-1, 1):
-                self.p.stroke(lambda c, s=s: (c.move_to(mx + s * 0.115, y - 0.045), c.curve_to(mx + s * 0.135, y - 0.03, mx + s * 0.135, y - 0.01, mx + s * 0.125, y + 0.0)),
-                              self.skin_deep, 0.012, alpha=0.6)
-            self.lower_lip(mx, y + 0.055, 0.06, lipc)
-            if self.female:
-                self.fill(lambda c: (c.move_to(mx - 0.11, y - 0.018), c.curve_to(mx - 0.05, y - 0.045, mx - 0.02, y - 0.03, mx, y - 0.025),
-                                     c.curve_to(mx + 0.02, y - 0.03, mx + 0.05, y - 0.045, mx + 0.11, y - 0.018),
-                                     c.curve_to(mx + 0.05, y + 0.03, mx - 0.05, y + 0.03, mx - 0.11, y - 0.018), c.close_path()),
-                          lipc, sh=0.0, grad=0.0)
-                self.fill(lambda c: (c.move_to(mx - 0.11, y - 0.015), c.curve_to(mx - 0.05, y + 0.02, mx + 0.05, y + 0.02, mx + 0.11, y - 0.015),
-                                     c.curve_to(mx + 0.06, y + 0.08, mx - 0.06, y + 0.08, mx - 0.11, y - 0.015), c.close_path()),
-                          light(lipc, 0.1), sh=0.0, grad=0.0)
-                self.p.stroke(lambda c: (c.move_to(mx - 0.11, y - 0.015), c.curve_to(mx - 0.05, y + 0.025, mx + 0.05, y + 0.025, mx + 0.11, y - 0.015)),
-                              shade(lipc, 0.6), 0.012)
-        elif e in ("grin", "talk", "shout", "smirk"):
-            if e == "grin":
-                top, bot, hw_ = -0.035, 0.1, 0.15
-            elif e == "talk":
-                top, bot, hw_ = -0.01, 0.06, 0.085
-            elif e == "smirk":
-                top, bot, hw_ = -0.02, 0.05, 0.11
-            else:
-                top, bot, hw_ = -0.07, 0.14, 0.105
-
-            def m(c):
-                if e == "shout":
-                    ellipse(c, mx, y + 0.035, hw_, 0.105)
-                else:
-                    c.move_to(mx - hw_, y + top)
-                    c.curve_to(mx - hw_ * 0.4, y + top + 0.02, mx + hw_ * 0.4, y + top + 0.02, mx + hw_, y + top)
-                    c.curve_to(mx + hw_ * 0.7, y + bot, mx - hw_ * 0.7, y + bot, mx - hw_, y + top)
-                    c.close_path()
-            path = take_path(ctx, m)
-            self.p.flat(path, "#4a1414")
-            ctx.save()
-            self.p.clip_to(path)
-            # upper teeth
-            if e == "shout":
-                ctx.rectangle(mx - 0.2, y - 0.1, 0.4, 0.1 + 0.0)
-            else:
-                ctx.rectangle(mx - 0.2, y - 0.1, 0.4, 0.1 + top + (bot - top) * 0.42)
-            ctx.set_source_rgb(*col("#fbfaf5"))
-            ctx.fill()
-            if e == "grin":
-                ctx.rectangle(mx - 0.2, y + bot - 0.03, 0.4, 0.05)
-                ctx.set_source_rgb(*col("#ecebe4"))
-                ctx.fill()
-            # tongue
-            ellipse(ctx, mx + 0.01, y + bot + (0.02 if e != "shout" else 0.03), hw_ * 0.6, 0.06)
-            ctx.set_source_rgb(*col("#c4505a"))
-            ctx.fill()
-            ctx.restore()
-            ctx.new_path()
-            ctx.append_path(path)
-            ctx.set_source_rgb(*shade(lipc, 0.75))
-            ctx.set_line_width(0.014)
-            ctx.stroke()
-            if e in ("grin", "smirk"):
-                for s in (-1, 1):
-                    self.p.stroke(lambda c, s=s: (c.move_to(mx + s * (hw_ - 0.005), y + top - 0.025),
-                                                  c.curve_to(mx + s * (hw_ + 0.025), y + top - 0.005, mx + s * (hw_ + 0.02), y + top + 0.03, mx + s * (hw_ + 0.005), y + top + 0.045)),
-                                  self.skin_deep, 0.013, alpha=0.6)
-            if e != "shout":
-                self.lower_lip(mx, y + bot + 0.03, hw_ * 0.5, lipc)
+        MOUTHS[e](self, e, mx, y, lipc)
 
     def lower_lip(self, mx, y, hw_, lipc):
         ctx = self.ctx

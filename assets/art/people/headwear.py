@@ -7,6 +7,83 @@ import artlib
 from .paint import col, ellipse, shade, take_path
 
 
+
+def _hat_hat(person, w, hc):
+    """A trilby: crown with a pinch, a band and a short brim."""
+    ctx = person.ctx
+    def brim(c):
+        c.move_to(-w - 0.2, 0.16)
+        c.curve_to(-w - 0.1, 0.06, w + 0.1, 0.06, w + 0.22, 0.14)
+        c.curve_to(w + 0.12, 0.26, -w - 0.1, 0.28, -w - 0.2, 0.16)
+        c.close_path()
+
+    def crown(c):
+        c.move_to(-w - 0.02, 0.14)
+        c.curve_to(-w + 0.02, -0.1, -w + 0.08, -0.28, -0.12, -0.3)
+        c.curve_to(-0.04, -0.25, 0.04, -0.25, 0.12, -0.31)
+        c.curve_to(w - 0.06, -0.29, w - 0.02, -0.1, w + 0.02, 0.14)
+        c.close_path()
+    person.fill(crown, hc, sh=0.06, hl=0.02)
+    ctx.save()
+    person.p.clip_to(take_path(ctx, crown))
+    ctx.rectangle(-1, 0.0, 2, 0.12)
+    ctx.set_source_rgb(*shade(hc, 0.45))
+    ctx.fill()
+    ctx.restore()
+    person.fill(brim, shade(hc, 0.9), sh=0.03, hl=0.02)
+
+
+def _hat_cap(person, w, hc):
+    """A peaked cap, plain or camouflage, shading the eyes."""
+    ctx = person.ctx
+    L = person.L
+    pc = L["pattern_colors"] or ["#5d6b3a", "#3b432a", "#8a7b52", "#232619"]
+
+    def dome(c):
+        c.move_to(-w - 0.05, 0.3)
+        c.curve_to(-w - 0.06, -0.05, -w * 0.5, -0.13, 0, -0.13)
+        c.curve_to(w * 0.5, -0.13, w + 0.06, -0.05, w + 0.05, 0.3)
+        c.curve_to(0.2, 0.24, -0.2, 0.24, -w - 0.05, 0.3)
+        c.close_path()
+    path = take_path(ctx, dome)
+    if L["cap_pattern"] == "camo":
+        ctx.save()
+        person.p.clip_to(path)
+        person.camo(pc, (-0.6, -0.3, 1.2, 0.7))
+        ctx.restore()
+        person.shade_overlay(path, 0.06, 0.4)
+    else:
+        person.p.fill(path, hc, sh=0.06, hl=0.02)
+    person.p.stroke(lambda c: (c.move_to(0, -0.13), c.curve_to(0.01, 0.0, 0.0, 0.1, 0, 0.24)), "#000000", 0.012, alpha=0.3)
+
+    def visor(c):
+        c.move_to(-w + 0.02, 0.26)
+        c.curve_to(-0.2, 0.2, 0.2, 0.2, w - 0.02, 0.26)
+        c.curve_to(w - 0.02, 0.36, 0.25, 0.44, 0, 0.44)
+        c.curve_to(-0.25, 0.44, -w + 0.02, 0.36, -w + 0.02, 0.26)
+        c.close_path()
+    vc = col(pc[1]) if L["cap_pattern"] == "camo" else shade(hc, 0.85)
+    person.fill(visor, vc, sh=0.04, hl=0.015)
+    # shadow of the visor on the face
+    head, _ = person.head_path()
+    ctx.save()
+    person.p.clip_to(head)
+    ctx.move_to(-w, 0.3)
+    ctx.curve_to(-0.2, 0.4, 0.2, 0.4, w, 0.3)
+    ctx.line_to(w, 0.44)
+    ctx.curve_to(0.2, 0.5, -0.2, 0.5, -w, 0.44)
+    ctx.close_path()
+    ctx.set_source_rgba(*person.skin_deep, 0.35)
+    ctx.fill()
+    ctx.restore()
+
+
+HATS = {
+    "hat": _hat_hat,
+    "cap": _hat_cap,
+}
+
+
 class Headwear:
     def draw_glasses(self, w):
         L = self.L
@@ -85,67 +162,4 @@ class Headwear:
         h = L["hat"]
         if not h:
             return
-        ctx = self.ctx
-        hc = col(L["hat_color"])
-        if h == "hat":
-            # a trilby: crown with a pinch, a band and a short brim
-            def brim(c):
-                c.move_to(-w - 0.2, 0.16)
-                c.curve_to(-w - 0.1, 0.06, w + 0.1, 0.06, w + 0.22, 0.14)
-                c.curve_to(w + 0.12, 0.26, -w - 0.1, 0.28, -w - 0.2, 0.16)
-                c.close_path()
-
-            def crown(c):
-                c.move_to(-w - 0.02, 0.14)
-                c.curve_to(-w + 0.02, -0.1, -w + 0.08, -0.28, -0.12, -0.3)
-                c.curve_to(-0.04, -0.25, 0.04, -0.25, 0.12, -0.31)
-                c.curve_to(w - 0.06, -0.29, w - 0.02, -0.1, w + 0.02, 0.14)
-                c.close_path()
-            self.fill(crown, hc, sh=0.06, hl=0.02)
-            ctx.save()
-            self.p.clip_to(take_path(ctx, crown))
-            ctx.rectangle(-1, 0.0, 2, 0.12)
-            ctx.set_source_rgb(*shade(hc, 0.45))
-            ctx.fill()
-            ctx.restore()
-            self.fill(brim, shade(hc, 0.9), sh=0.03, hl=0.02)
-        elif h == "cap":
-            pc = L["pattern_colors"] or ["#5d6b3a", "#3b432a", "#8a7b52", "#232619"]
-
-            def dome(c):
-                c.move_to(-w - 0.05, 0.3)
-                c.curve_to(-w - 0.06, -0.05, -w * 0.5, -0.13, 0, -0.13)
-                c.curve_to(w * 0.5, -0.13, w + 0.06, -0.05, w + 0.05, 0.3)
-                c.curve_to(0.2, 0.24, -0.2, 0.24, -w - 0.05, 0.3)
-                c.close_path()
-            path = take_path(ctx, dome)
-            if L["cap_pattern"] == "camo":
-                ctx.save()
-                self.p.clip_to(path)
-                self.camo(pc, (-0.6, -0.3, 1.2, 0.7))
-                ctx.restore()
-                self.shade_overlay(path, 0.06, 0.4)
-            else:
-                self.p.fill(path, hc, sh=0.06, hl=0.02)
-            self.p.stroke(lambda c: (c.move_to(0, -0.13), c.curve_to(0.01, 0.0, 0.0, 0.1, 0, 0.24)), "#000000", 0.012, alpha=0.3)
-
-            def visor(c):
-                c.move_to(-w + 0.02, 0.26)
-                c.curve_to(-0.2, 0.2, 0.2, 0.2, w - 0.02, 0.26)
-                c.curve_to(w - 0.02, 0.36, 0.25, 0.44, 0, 0.44)
-                c.curve_to(-0.25, 0.44, -w + 0.02, 0.36, -w + 0.02, 0.26)
-                c.close_path()
-            vc = col(pc[1]) if L["cap_pattern"] == "camo" else shade(hc, 0.85)
-            self.fill(visor, vc, sh=0.04, hl=0.015)
-            # shadow of the visor on the face
-            head, _ = self.head_path()
-            ctx.save()
-            self.p.clip_to(head)
-            ctx.move_to(-w, 0.3)
-            ctx.curve_to(-0.2, 0.4, 0.2, 0.4, w, 0.3)
-            ctx.line_to(w, 0.44)
-            ctx.curve_to(0.2, 0.5, -0.2, 0.5, -w, 0.44)
-            ctx.close_path()
-            ctx.set_source_rgba(*self.skin_deep, 0.35)
-            ctx.fill()
-            ctx.restore()
+        HATS[h](self, w, col(L["hat_color"]))
