@@ -6,11 +6,11 @@ comments line goes into the white strip (0..305, 368..401) right under our
 e-mail address; "E X I T" and its frame go onto the grey band at
 (530..655, 410..445); the back arrow sits at the woman's waist (432,344).
 """
-import math
 
 import cairo
 
 import artlib
+import channel
 import collage
 import logo
 from artlib import rgb
@@ -176,44 +176,33 @@ def extruded(ctx, text, x, baseline, size, depth, face_top, face_bottom, side, e
 
 
 def channel_logo(ctx):
-    """The channel's badge (a white sail on a red disc) and its name in bold
-    3-D letters."""
-    cx, cy, r = 490, 346, 16
-    ctx.new_path()
-    ctx.arc(cx + 2, cy + 3, r, 0, 2 * math.pi)
-    ctx.set_source_rgb(*rgb("#5a0000"))
-    ctx.fill()
-    disc = cairo.RadialGradient(cx - 6, cy - 7, 2, cx, cy, r)
-    disc.add_color_stop_rgb(0, *rgb("#ff4a3a"))
-    disc.add_color_stop_rgb(1, *rgb("#b8000e"))
-    ctx.arc(cx, cy, r, 0, 2 * math.pi)
-    ctx.set_source(disc)
-    ctx.fill()
-    # the sail, its mast and a wave under the boat
-    ctx.set_source_rgb(1, 1, 1)
-    ctx.move_to(cx - 2, cy - 12)
-    ctx.curve_to(cx + 6, cy - 6, cx + 9, cy + 1, cx + 9, cy + 5)
-    ctx.line_to(cx - 2, cy + 5)
-    ctx.close_path()
-    ctx.fill()
-    ctx.move_to(cx - 5, cy - 7)
-    ctx.curve_to(cx - 8, cy - 2, cx - 9, cy + 2, cx - 9, cy + 5)
-    ctx.line_to(cx - 5, cy + 5)
-    ctx.close_path()
-    ctx.fill()
-    ctx.set_line_width(1.6)
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    ctx.move_to(cx - 12, cy + 9)
-    ctx.curve_to(cx - 6, cy + 6, cx - 2, cy + 12, cx + 3, cy + 9)
-    ctx.curve_to(cx + 7, cy + 6, cx + 10, cy + 11, cx + 13, cy + 8)
-    ctx.stroke()
-    # the letters fill the room between the badge and the page's edge
-    x, right = cx + r + 5, W - 6 - 6
+    """The channel's emblem (the sail of blue bars, as on the TV-show page)
+    and its name in bold 3-D letters: the name in the channel's blue, the
+    part after the hyphen in its red."""
+    left, baseline, k = 462, 359, 0.8
+    # the emblem's hull sits on the letters' baseline
+    channel.draw_emblem(ctx, left - 8 * k, baseline + 2 - 54 * k, k)
+    # the letters fill the room between the emblem and the page's edge
+    x, right = left + 63 * k + 5, W - 6 - 6
     set_font(ctx, 40, "PT Sans Narrow", bold=True)
     ext = artlib.text_extents(ctx, CHANNEL)
     size = 40 * (right - x) / (ext.width + ext.x_bearing)
-    return extruded(ctx, CHANNEL, x, cy + 13, size, 6,
-                    rgb("#fff6b0"), rgb("#ffc21a"), rgb("#7a0a0a"), rgb("#5a0000"))
+    name, dash, rest = CHANNEL.partition("-")
+    first = extruded(ctx, name + dash, x, baseline, size, 6,
+                     light(channel.BLUE_LIGHT, 0.25), channel.BLUE, shade(channel.BLUE_DARK, 0.7),
+                     shade(channel.BLUE_DARK, 0.6))
+    if rest:
+        extruded(ctx, rest, x + first.x_advance, baseline, size, 6,
+                 light(channel.RED, 0.35), channel.RED, channel.RED_DARK, shade(channel.RED_DARK, 0.6))
+    return first
+
+
+def light(c, t):
+    return tuple(v + (1 - v) * t for v in c)
+
+
+def shade(c, f):
+    return tuple(v * f for v in c)
 
 
 def band(ctx):
