@@ -1,5 +1,10 @@
 """Portraits of the two people behind the show's broadcast, each with a red
-caption band: the channel's general producer and the show's director."""
+caption band: the channel's general producer and the show's director.
+
+The two pictures stand side by side at the same height on the screen's black
+page but the producer's is 27 rows taller: both portraits end where the
+director's picture ends, on bands of one height, and the producer's last rows
+are the page's black."""
 import cairo
 
 import artlib
@@ -12,10 +17,11 @@ MAN = dict(
     name="Артём Веденеев",
     title="генеральный продюсер телеканала ПАРУС-ТВ",
     size=(180, 245),
-    look=dict(build="medium", skin="fair", hair="short", hair_color="#1f1714", expression="smile",
-              top="suit_open", jacket="#23262f", shirt="#e3ecf6", eye_shape="round",
-              eye_color="#3b2a20", nose="straight", jaw="square", turn=0.18, face_w=1.0),
-    crown=30, unit=70, cx=88,
+    look=dict(build="broad", skin="fair", hair="side_part", hair_color="#2a1f1a", expression="smile",
+              blush=False, neck=0.14, beard="stubble", top="suit_open", jacket="#23262f", shirt="#e3ecf6",
+              collar="spread", eye_shape="narrow", eye_color="#3b2a20", nose="straight", jaw="square",
+              brows="thick", lines=True, turn=0.18, face_w=1.02),
+    crown=24, unit=62, cx=88,
 )
 
 WOMAN = dict(
@@ -61,13 +67,21 @@ def studio(ctx, w, h):
     ctx.fill()
 
 
-def band(ctx, w, h, name, title):
-    """The red caption band along the bottom, sized to its text."""
+def title_lines(ctx, w, title):
     text_options(ctx)
     ctx.select_font_face("PT Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
     ctx.set_font_size(TITLE_SIZE)
-    lines = wrap(ctx, title, w - 14)
-    band_h = 7 + NAME_SIZE + 3 + 13 * len(lines) + 4
+    return wrap(ctx, title, w - 14)
+
+
+def band_height(lines):
+    return 7 + NAME_SIZE + 3 + 13 * lines + 4
+
+
+def band(ctx, w, h, name, title, band_h):
+    """The red caption band along the bottom, band_h high; the text sits at
+    its top."""
+    lines = title_lines(ctx, w, title)
     top = h - band_h
     g = cairo.LinearGradient(0, top, 0, h)
     g.add_color_stop_rgb(0, *artlib.rgb("#cc1024"))
@@ -92,20 +106,29 @@ def band(ctx, w, h, name, title):
         artlib.show_text(ctx, line)
 
 
-def portrait(p):
+def portrait(p, height, band_h):
+    """The picture, its portrait in the top height rows and black below."""
     w, h = p["size"]
     surf, ctx = artlib.surface(w, h)
-    studio(ctx, w, h)
+    ctx.set_source_rgb(0, 0, 0)
+    ctx.paint()
+    ctx.rectangle(0, 0, w, height)
+    ctx.clip()
+    studio(ctx, w, height)
     people.draw_person(ctx, p["cx"], p["crown"], p["unit"] * 3.0, framing="waist", **p["look"])
-    band(ctx, w, h, p["name"], p["title"])
+    band(ctx, w, height, p["name"], p["title"], band_h)
     return artlib.to_image(surf).convert("RGB")
 
 
 def render(out_dir):
-    for p, name in ((MAN, "form18-man.jpg"), (WOMAN, "form18-woman.jpg")):
+    pair = ((MAN, "form18-man.jpg"), (WOMAN, "form18-woman.jpg"))
+    height = min(p["size"][1] for p, _ in pair)
+    _, ctx = artlib.surface(1, 1)
+    band_h = band_height(max(len(title_lines(ctx, p["size"][0], p["title"])) for p, _ in pair))
+    for p, name in pair:
         for text in (p["name"], p["title"]):
             text.encode("cp1251")
-        artlib.save_jpeg(portrait(p), artlib.out_path(out_dir, name), size=p["size"])
+        artlib.save_jpeg(portrait(p, height, band_h), artlib.out_path(out_dir, name), size=p["size"])
 
 
 if __name__ == "__main__":

@@ -70,12 +70,15 @@ Look options (all optional)
                "fists_up" | "stretch" | "guitar"
   arm_l, arm_r a pose for one arm, seen from the viewer (arm_l is on the
                screen's left): "down" | "hip" | "point_up" | "fist_front" |
-               "ear" | "mic" | "gesture" | "chin" | "shake" | "stick"
+               "ear" | "mic" | "gesture" | "chin" | "shake" | "present" |
+               "pocket" (the hand in a trouser pocket) | "stand" (holding
+               the microphone stand) | "umbrella" (an open umbrella resting
+               on the shoulder)
   stand_mic    True draws a microphone on a stand in front of the mouth
   scarf        colour of a scarf, or None
   flower       colour of a flower with ribbons on the lapel, or None
-  guest        "handshake_mic": a second person's arms come in from the
-               screen's right, shaking hands and holding up a microphone
+  neck         head units to lengthen the neck by (0: the house style's)
+  blush        rosy cheeks: True, False, or None for smiling faces and women
 """
 
 from .figure import draw_person

@@ -1,12 +1,12 @@
-"""Arms and hands, one-arm and two-arm poses, and a guest's arms."""
+"""Arms and hands, one-arm and two-arm poses."""
 import math
 
 import cairo
 
 import artlib
 
-from .looks import ARMS_OWN, SKIN, SPORTS, TOPS
-from .paint import capsule, col, ellipse, light, mix, shade
+from .looks import ARMS_OWN, SPORTS, TOPS
+from .paint import capsule, ellipse, light, shade
 
 
 # one-arm poses: (person, side S, shoulder x sx, face turn ex, head half-width w)
@@ -77,15 +77,49 @@ def _arm_shake(person, S, sx, ex, w):
                   hand_angle=-0.2 if S > 0 else math.pi + 0.2)
 
 
-def _arm_stick(person, S, sx, ex, w):
-    """Holding a long cane upright beside the body."""
-    grip = (S * (sx - 0.05), 1.98)
-    top = (grip[0] - S * 0.1, 1.2)
-    bot = (grip[0] + S * 0.5, 5.2)
+def _umbrella_place(S):
+    """Where an umbrella resting on the shoulder of side S is held: the grip
+    in front of the chest, the shaft's lean from upright (towards S) and the
+    length from the grip to the middle of the canopy's rim."""
+    return (S * 0.35, 2.05), 0.62, 1.35
+
+
+def _arm_umbrella(person, S, sx, ex, w):
+    """Holding an open umbrella that rests on the shoulder (the canopy is
+    drawn behind the figure, see FAR_PROPS)."""
+    grip, lean, length = _umbrella_place(S)
     ang = math.pi if S > 0 else 0.0
     wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
-    person.draw_arm(S, (S * (sx + 0.2), 2.62), wrist, hand="grip", hand_angle=ang,
-                  before_hand=lambda c: person.white_stick(top, bot))
+    person.draw_arm(S, (S * (sx + 0.12), 2.62), wrist, hand="grip", hand_angle=ang,
+                    before_hand=lambda c: person.umbrella_shaft(grip, S * lean, length))
+
+
+def _far_umbrella(person, S):
+    grip, lean, length = _umbrella_place(S)
+    person.umbrella_canopy(grip, S * lean, length)
+
+
+def _arm_pocket(person, S, sx, ex, w):
+    """The hand in the trouser pocket: drawn behind the body, the elbow out
+    to the side and the hand hidden behind the hip."""
+    person.draw_arm(S, (S * (sx + 0.24), 2.45), (S * (person.ww - 0.12), 3.02), hand="none")
+
+
+def _arm_stand(person, S, sx, ex, w):
+    """Holding the microphone stand at chest height (the hand is drawn over
+    the stand, see draw_arms_and_props)."""
+    grip = (person.turn * 0.05 + S * 0.32, 1.95)
+    ang = math.pi if S > 0 else 0.0
+    wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
+    person.draw_arm(S, (S * (sx + 0.2), 2.62), wrist, hand="none")
+    person.over_stand.append(lambda: person.draw_hand(wrist, ang, S, "grip"))
+
+
+def _arm_present(person, S, sx, ex, w):
+    """An open hand held out in front of the waist, palm up, as if showing
+    something."""
+    person.draw_arm(S, (S * (sx + 0.1), 2.62), (S * 0.42, 2.36), hand="open",
+                    hand_angle=-0.45 if S < 0 else math.pi + 0.45)
 
 
 ARM_POSES = {
@@ -98,7 +132,15 @@ ARM_POSES = {
     "gesture": _arm_gesture,
     "chin": _arm_chin,
     "shake": _arm_shake,
-    "stick": _arm_stick,
+    "umbrella": _arm_umbrella,
+    "pocket": _arm_pocket,
+    "stand": _arm_stand,
+    "present": _arm_present,
+}
+
+# what a one-arm pose holds behind the whole figure
+FAR_PROPS = {
+    "umbrella": _far_umbrella,
 }
 
 
@@ -437,7 +479,7 @@ class Arms:
     def _hand_centre(self, wrist, angle, scale):
         return (wrist[0] + math.cos(angle) * 0.14 * scale, wrist[1] + math.sin(angle) * 0.14 * scale)
 
-    BEHIND = {"down"}
+    BEHIND = {"down", "pocket"}
 
     def draw_arms_and_props(self, bottom, behind):
         """Arms hanging at the sides are drawn behind the torso (behind=True);
@@ -461,47 +503,20 @@ class Arms:
             side = 1
             if two is None and L["arm_r"] not in ("down", "hip") and L["arm_l"] in ("down", "hip"):
                 side = -1
+            if two is None and "stand" in (L["arm_l"], L["arm_r"]):
+                side = -1 if L["arm_l"] == "stand" else 1
             self.draw_stand_mic(bottom, x_side=side)
+            for draw in self.over_stand:
+                draw()
+
+    def draw_far_props(self):
+        """What the hands hold behind the whole figure."""
+        if self.L["arms"] is None:
+            for s, pose in ((-1, self.L["arm_l"]), (1, self.L["arm_r"])):
+                if pose in FAR_PROPS:
+                    FAR_PROPS[pose](self, s)
 
     def one_arm(self, s, pose, bottom):
         if pose not in ARM_POSES:
             raise ValueError(f"unknown arm pose {pose!r}")
         ARM_POSES[pose](self, s, self.sw - 0.18, self.turn * 0.05, self.head_w)
-
-    def draw_guest(self):
-        """Someone standing off to the screen's right: one hand shakes the
-        person's right hand, the other holds a microphone up to his mouth."""
-        sx = self.sw - 0.19
-        sleeve = col("#2c3140")
-        cuff = col("#f2f2ee")
-        skin = col(SKIN["medium"])
-        skin_sh = shade(mix(skin, "#c0604a", 0.25), 0.86)
-        hand_c = (sx + 0.72, 2.22)
-
-        def arm(points, r0, r1):
-            def build(c):
-                for p, q in zip(points, points[1:]):
-                    capsule(c, p, r0, q, r1)
-            self.fill(build, sleeve, sh=0.06, hl=0.01, deep_sh=0.02)
-
-        # the microphone arm, from high on the right
-        mic_head = (self.turn * 0.05 + 0.34, 1.04)
-        grip = (0.66, 1.5)
-        arm([(3.2, 1.6), (1.55, 1.95), (grip[0] + 0.2, grip[1] + 0.05)], 0.19, 0.15)
-        self.hand_mic(mic_head, (0.95, 1.95))
-        self.fill(lambda c: capsule(c, (grip[0] + 0.2, grip[1] + 0.05), 0.13, (grip[0] + 0.12, grip[1] + 0.03), 0.12),
-                  cuff, sh=0.02, grad=0.0)
-        ctx = self.ctx
-        ctx.save()
-        ctx.translate(grip[0] + 0.14, grip[1])
-        ctx.rotate(math.pi)
-        saved = self.skin, self.skin_sh
-        self.skin, self.skin_sh = skin, skin_sh
-        self.draw_hand((0, 0), 0.0, 1, "grip")
-        ctx.restore()
-        # the shaking arm, low from the right; its hand wraps over the other
-        arm([(3.2, 2.9), (2.3, 2.55), (hand_c[0] + 0.17, hand_c[1])], 0.2, 0.15)
-        self.fill(lambda c: capsule(c, (hand_c[0] + 0.2, hand_c[1]), 0.13, (hand_c[0] + 0.12, hand_c[1]), 0.12),
-                  cuff, sh=0.02, grad=0.0)
-        self.draw_hand((hand_c[0] + 0.12, hand_c[1] + 0.0), math.pi - 0.1, -1, "shake")
-        self.skin, self.skin_sh = saved

@@ -117,18 +117,20 @@ class Body:
         ctx.set_line_width(0.03)
         ctx.stroke()
 
-    def draw_neck(self):
+    def draw_neck(self, extra=0.0):
+        """The neck, extra head units longer than the house style's."""
         nw = self.nw * 0.92
         ctx = self.ctx
+        e = extra
 
         def build(c):
             c.move_to(-nw, 0.7)
             c.line_to(nw, 0.7)
-            c.curve_to(nw, 0.95, nw - 0.01, 1.05, nw + 0.04, 1.14)
-            c.curve_to(nw + 0.1, 1.2, nw + 0.2, 1.22, nw + 0.3, 1.26)
-            c.line_to(-nw - 0.3, 1.26)
-            c.curve_to(-nw - 0.2, 1.22, -nw - 0.1, 1.2, -nw - 0.04, 1.14)
-            c.curve_to(-nw + 0.01, 1.05, -nw, 0.95, -nw, 0.7)
+            c.curve_to(nw, 0.95, nw - 0.01, 1.05 + e, nw + 0.04, 1.14 + e)
+            c.curve_to(nw + 0.1, 1.2 + e, nw + 0.2, 1.22 + e, nw + 0.3, 1.26 + e)
+            c.line_to(-nw - 0.3, 1.26 + e)
+            c.curve_to(-nw - 0.2, 1.22 + e, -nw - 0.1, 1.2 + e, -nw - 0.04, 1.14 + e)
+            c.curve_to(-nw + 0.01, 1.05 + e, -nw, 0.95, -nw, 0.7)
             c.close_path()
         path = self.fill(build, self.skin, sh=0.06, shadow=self.skin_sh)
         ctx.save()
@@ -138,13 +140,13 @@ class Body:
         ctx.move_to(-0.45, 0.75)
         ctx.line_to(0.45, 0.75)
         ctx.line_to(0.45, 0.9)
-        ctx.curve_to(0.25, 1.02, 0.12, 1.12, 0.0, 1.12)
-        ctx.curve_to(-0.12, 1.12, -0.25, 1.02, -0.45, 0.9)
+        ctx.curve_to(0.25, 1.02 + e * 0.5, 0.12, 1.12 + e * 0.5, 0.0, 1.12 + e * 0.5)
+        ctx.curve_to(-0.12, 1.12 + e * 0.5, -0.25, 1.02 + e * 0.5, -0.45, 0.9)
         ctx.close_path()
         ctx.set_source_rgb(*self.skin_sh)
         ctx.fill()
         # a hint of the throat
-        self.p.stroke(lambda c: (c.move_to(0.02, 1.14), c.curve_to(0.03, 1.17, 0.02, 1.2, 0.0, 1.22)),
+        self.p.stroke(lambda c: (c.move_to(0.02, 1.14 + e), c.curve_to(0.03, 1.17 + e, 0.02, 1.2 + e, 0.0, 1.22 + e)),
                       self.skin_deep, 0.01, alpha=0.4)
         ctx.restore()
 

@@ -1,4 +1,5 @@
 """A whole person: the look resolved, the parts drawn in their order."""
+import contextlib
 import math
 
 import artlib
@@ -37,6 +38,7 @@ class Person(Body, Clothes, Head, Hair, Headwear, Arms, Props):
         self.hair_c = col(HAIR.get(L["hair_color"], L["hair_color"]))
         self.turn = L["turn"]
         self.anchors = {}
+        self.over_stand = []  # hands drawn over the microphone stand
         arms = L["arms"]
         if arms is not None and arms not in TWO_ARM_POSES:
             raise ValueError(f"unknown two-arm pose {arms!r}")
@@ -67,25 +69,41 @@ class Person(Body, Clothes, Head, Hair, Headwear, Arms, Props):
         there when feet is true."""
         L = self.L
         self.head_w = (0.34 if self.female else 0.37) * L["face_w"]
+        self.draw_far_props()
         self.in_head(lambda: self.draw_hair_back(self.head_w))
-        self.draw_arms_and_props(bottom, behind=True)
-        self.draw_legs(bottom)
-        if feet:
-            self.draw_shoes(bottom)
-        self.draw_neck()
-        self.draw_torso(self.hem())
-        if self.hem() < 3.3 and L["top"] != "bandeau":
-            self.draw_belt()
-        if L["bottom"] == "kilt":
-            self.draw_kilt()
-        elif L["bottom"] == "skirt":
-            self.draw_skirt()
-        if L["scarf"]:
-            self.draw_scarf(col(L["scarf"]))
+        # a longer neck lowers everything under it
+        with self.below_neck():
+            self.draw_arms_and_props(bottom, behind=True)
+            self.draw_legs(bottom)
+            if feet:
+                self.draw_shoes(bottom)
+        self.draw_neck(L["neck"])
+        with self.below_neck():
+            self.draw_torso(self.hem())
+            if self.hem() < 3.3 and L["top"] != "bandeau":
+                self.draw_belt()
+            if L["bottom"] == "kilt":
+                self.draw_kilt()
+            elif L["bottom"] == "skirt":
+                self.draw_skirt()
+            if L["scarf"]:
+                self.draw_scarf(col(L["scarf"]))
         self.draw_head()
-        self.draw_arms_and_props(bottom, behind=False)
-        if L["guest"] == "handshake_mic":
-            self.draw_guest()
+        with self.below_neck():
+            self.draw_arms_and_props(bottom, behind=False)
+
+    @contextlib.contextmanager
+    def below_neck(self):
+        """The frame of everything under the neck."""
+        if not self.L["neck"]:
+            yield
+            return
+        self.ctx.save()
+        self.ctx.translate(0, self.L["neck"])
+        try:
+            yield
+        finally:
+            self.ctx.restore()
 
 
 def draw_person(ctx, x, y, height, framing="waist", **look):

@@ -1,7 +1,7 @@
 """The head and face: outline, ears, eyes, brows, nose, mouth, beard."""
+import random
 
 import cairo
-
 
 from .looks import BROW_RAISES, EYES, JAWS, NOSES, SQUINTS
 from .paint import col, ellipse, light, mix, shade, take_path
@@ -171,7 +171,10 @@ class Head:
         ex = self.turn * 0.05
         e = L["expression"]
         # cheeks
-        if e in ("smile", "grin", "smirk") or self.female:
+        blush = L["blush"]
+        if blush is None:
+            blush = e in ("smile", "grin", "smirk") or self.female
+        if blush:
             for s in (-1, 1):
                 g = cairo.RadialGradient(s * 0.2 + ex, 0.7, 0, s * 0.2 + ex, 0.7, 0.11)
                 g.add_color_stop_rgba(0, 0.9, 0.45, 0.4, 0.28 if self.female else 0.2)
@@ -338,6 +341,39 @@ class Head:
         ellipse(ctx, mx, y, hw_ * 1.2, 0.03)
         ctx.fill()
 
+    def draw_stubble(self, area, w, ex):
+        """A day's growth: a shadow that deepens towards the jaw, and a fine
+        stipple of hairs that thins out towards the cheeks, sparing the lips."""
+        ctx = self.ctx
+        hc = shade(self.hair_c, 0.8)
+        ctx.save()
+        self.p.clip_to(area)
+        g = cairo.LinearGradient(0, 0.6, 0, 1.0)
+        g.add_color_stop_rgba(0, *hc, 0.0)
+        g.add_color_stop_rgba(0.5, *hc, 0.08)
+        g.add_color_stop_rgba(1, *hc, 0.16)
+        ctx.set_source(g)
+        ctx.paint()
+        ctx.restore()
+        rng = random.Random(self.L["seed"] * 13 + 5)
+        mx = ex * 1.1
+        ctx.new_path()
+        ctx.append_path(area)
+        dots = []
+        for _ in range(1800):
+            x = (rng.random() * 2 - 1) * (w + 0.02)
+            y = 0.6 + rng.random() * 0.45
+            thin = rng.random()
+            if thin > (y - 0.62) / 0.3 or ((x - mx) / 0.15) ** 2 + ((y - 0.815) / 0.055) ** 2 < 1:
+                continue
+            if ctx.in_fill(x, y):
+                dots.append((x, y))
+        ctx.new_path()
+        for x, y in dots:
+            ellipse(ctx, x, y, 0.0055, 0.0055)
+        ctx.set_source_rgba(*shade(hc, 0.8), 0.18)
+        ctx.fill()
+
     def draw_beard(self, w):
         L = self.L
         b = L["beard"]
@@ -347,7 +383,6 @@ class Head:
         hc = self.hair_c
         ex = self.turn * 0.05
         if b in ("stubble", "beard", "goatee"):
-            alpha = {"stubble": 0.24, "beard": 1.0, "goatee": 1.0}[b]
 
             def area(c):
                 if b == "goatee":
@@ -366,7 +401,7 @@ class Head:
                 c.close_path()
             path = take_path(ctx, area)
             if b == "stubble":
-                self.p.flat(path, shade(hc, 0.9), alpha)
+                self.draw_stubble(path, w, ex)
             else:
                 self.p.fill(path, hc, sh=0.04, hl=0.01, highlight=light(hc, 0.15), grad=0.0)
                 if b == "beard":

@@ -34,7 +34,7 @@ DEFAULTS = dict(
     arm_r="down", stand_mic=False, scarf=None, flower=None, eyes="open",
     lips=None, seed=1, jaw="normal", brows=None, eye_shape="almond",
     eye_color="#5a3a26", nose="straight", face_w=1.0, lines=False, ears=1.0,
-    head_scale=1.0, guest=None, collar="flat",
+    head_scale=1.0, collar="flat", neck=0.0, blush=None,
 )
 
 SPORTS = ["#1f3f8f", "#eeeef0", "#d3142a"]

@@ -1,11 +1,11 @@
-"""Things a person holds or stands at: microphones, a cane, paper, a guitar."""
+"""Things a person holds or stands at: microphones, an umbrella, paper, a guitar."""
 import math
 
 import cairo
 
 import artlib
 
-from .paint import capsule, col, ellipse, take_path
+from .paint import capsule, col, ellipse, light, shade, take_path
 
 
 class Props:
@@ -64,16 +64,99 @@ class Props:
         self.mic_head(ctx, head[0], head[1], 0.095)
         self.anchor("mic", *head)
 
-    def white_stick(self, top, bottom):
-        """A long white cane from top to bottom with a red band near its tip."""
-        self.fill(lambda c: capsule(c, top, 0.034, bottom, 0.034), "#f6f6f4", sh=0.022, shadow="#b9bcc4", grad=0.0)
-        tx, ty = top
-        bx, by = bottom
-        t0, t1 = 0.8, 0.86
-        self.fill(lambda c: capsule(c, (tx + (bx - tx) * t0, ty + (by - ty) * t0), 0.035,
-                                    (tx + (bx - tx) * t1, ty + (by - ty) * t1), 0.035),
-                  "#d01020", sh=0.015, grad=0.0)
-        self.fill(lambda c: ellipse(c, tx, ty, 0.04, 0.04), "#1a1a1e", sh=0.01, grad=0.0)
+    UMBRELLA = ["#ffd23a", "#2f7fe0", "#ff7a1a", "#2fb86a"]
+
+    def _umbrella_frame(self, grip, lean, length):
+        """Moves the context to the middle of the canopy's rim, its up along
+        the shaft; returns the shaft's direction."""
+        u = (math.sin(lean), -math.cos(lean))
+        self.ctx.translate(grip[0] + u[0] * length, grip[1] + u[1] * length)
+        self.ctx.rotate(lean)
+        return u
+
+    def umbrella_canopy(self, grip, lean, length, r=1.0, h=0.66, panels=6):
+        """An open umbrella's canopy seen from the side: a dome of coloured
+        panels between curved ribs over a scalloped rim."""
+        ctx = self.ctx
+        ctx.save()
+        self._umbrella_frame(grip, lean, length)
+        rim = [-r * math.cos(math.pi * i / panels) for i in range(panels + 1)]
+
+        def rib(c, x, back=False):
+            # from the top down to the rim at x (or back up)
+            if back:
+                c.curve_to(x, -h * 0.55, x * 0.55, -h, 0, -h)
+            else:
+                c.curve_to(x * 0.55, -h, x, -h * 0.55, x, 0.0)
+
+        def scallop(c, x0, x1):
+            c.curve_to(x0 + (x1 - x0) * 0.3, -0.09, x0 + (x1 - x0) * 0.7, -0.09, x1, 0.0)
+
+        def dome(c):
+            c.move_to(0, -h)
+            rib(c, rim[0])
+            for x0, x1 in zip(rim, rim[1:]):
+                scallop(c, x0, x1)
+            rib(c, rim[-1], back=True)
+            c.close_path()
+        outline = take_path(ctx, dome)
+        self.p.flat(outline, shade(col(self.UMBRELLA[0]), 0.4))
+        for i, (x0, x1) in enumerate(zip(rim, rim[1:])):
+            def panel(c, x0=x0, x1=x1):
+                c.move_to(0, -h)
+                rib(c, x0)
+                scallop(c, x0, x1)
+                rib(c, x1, back=True)
+                c.close_path()
+            self.p.flat(take_path(ctx, panel), self.UMBRELLA[i % len(self.UMBRELLA)])
+        ctx.save()
+        self.p.clip_to(outline)
+        # light from the upper left, the rim in the canopy's own shadow
+        g = cairo.LinearGradient(-r, -h, r, 0)
+        g.add_color_stop_rgba(0, 1, 1, 1, 0.32)
+        g.add_color_stop_rgba(0.45, 1, 1, 1, 0.0)
+        g.add_color_stop_rgba(1, 0.1, 0.05, 0.15, 0.3)
+        ctx.set_source(g)
+        ctx.paint()
+        g = cairo.LinearGradient(0, -0.2, 0, 0.02)
+        g.add_color_stop_rgba(0, 0.1, 0.05, 0.15, 0.0)
+        g.add_color_stop_rgba(1, 0.1, 0.05, 0.15, 0.28)
+        ctx.set_source(g)
+        ctx.paint()
+        ctx.restore()
+        for x in rim[1:-1]:
+            self.p.stroke(lambda c, x=x: (c.move_to(0, -h), rib(c, x)), "#000000", 0.016, alpha=0.28)
+        ctx.new_path()
+        ctx.append_path(outline)
+        ctx.set_source_rgba(0.1, 0.05, 0.1, 0.6)
+        ctx.set_line_width(0.022)
+        ctx.stroke()
+        # the rib tips along the rim and the ferrule on top
+        for x in rim:
+            self.fill(lambda c, x=x: ellipse(c, x, 0.005, 0.028, 0.028), "#d8d8dc", sh=0.008, grad=0.0)
+        self.fill(lambda c: capsule(c, (0, -h + 0.02), 0.03, (0, -h - 0.12), 0.02), "#2a2a30", sh=0.01, hl=0.006)
+        ctx.restore()
+
+    def umbrella_shaft(self, grip, lean, length):
+        """The umbrella's shaft from the canopy down through the hand, and its
+        crook handle."""
+        ctx = self.ctx
+        ctx.save()
+        ctx.translate(*grip)
+        ctx.rotate(lean)
+        self.fill(lambda c: capsule(c, (0, 0.02), 0.024, (0, -length), 0.02), "#3a3a42", sh=0.012, hl=0.008,
+                  highlight="#9a9aa4")
+        # the crook curls towards the shoulder the umbrella rests on
+        k = 1 if lean < 0 else -1
+        wood = col("#7a4020")
+        for colour, width in ((shade(wood, 0.7), 0.07), (wood, 0.05)):
+            self.p.stroke(lambda c: (c.move_to(0, 0.0), c.line_to(0, 0.16),
+                                     c.arc_negative(k * 0.09, 0.16, 0.09, math.pi, 0.0) if k > 0 else
+                                     c.arc(k * 0.09, 0.16, 0.09, 0.0, math.pi)),
+                          colour, width)
+        self.p.stroke(lambda c: (c.move_to(-0.012, 0.02), c.line_to(-0.012, 0.15)), light(wood, 0.35), 0.012,
+                      alpha=0.8)
+        ctx.restore()
 
     def paper_sheet(self, x0, y0, w, h, angle=0.0):
         ctx = self.ctx
