@@ -15,19 +15,19 @@ from .paint import capsule, ellipse, light, shade
 def _arm_down(person, S, sx, ex, w):
     """Hanging at the side."""
     person.draw_arm(S, (S * (sx + 0.14), 2.5), (S * (sx + 0.17), 3.4), hand="relaxed",
-                  hand_angle=math.pi / 2 - S * 0.05)
+                    hand_angle=math.pi / 2 - S * 0.05)
 
 
 def _arm_hip(person, S, sx, ex, w):
     """Fist on the hip."""
     person.draw_arm(S, (S * (sx + 0.5), 2.4), (S * (person.ww + 0.1), 2.95), hand="fist",
-                  hand_angle=math.pi if S > 0 else 0.0)
+                    hand_angle=math.pi if S > 0 else 0.0)
 
 
 def _arm_point_up(person, S, sx, ex, w):
     """Pointing up."""
     person.draw_arm(S, (S * (sx + 0.4), 1.3), (S * (sx + 0.32), 0.55), hand="point",
-                  hand_angle=-math.pi / 2 - S * 0.08)
+                    hand_angle=-math.pi / 2 - S * 0.08)
 
 
 def _arm_fist_front(person, S, sx, ex, w):
@@ -35,16 +35,16 @@ def _arm_fist_front(person, S, sx, ex, w):
     # almost nothing, the fist is big
     fx, fy = S * 0.3, 2.0
     person.draw_arm(S, (S * (sx + 0.2), 2.42), (fx + S * 0.12, fy + 0.12), hand="none",
-                  parts=("upper",))
+                    parts=("upper",))
     person.draw_arm(S, (S * (sx + 0.2), 2.42), (fx + S * 0.12, fy + 0.12), hand="none",
-                  parts=("fore",))
+                    parts=("fore",))
     person.fist_at_viewer(fx, fy, S, 1.2)
 
 
 def _arm_ear(person, S, sx, ex, w):
     """A hand at the ear, as on a telephone."""
     person.draw_arm(S, (S * (sx + 0.28), 2.3), (S * (w + 0.2), 0.98), hand="phone",
-                  hand_angle=-math.pi / 2 - S * 0.55)
+                    hand_angle=-math.pi / 2 - S * 0.55)
 
 
 def _arm_mic(person, S, sx, ex, w):
@@ -55,26 +55,26 @@ def _arm_mic(person, S, sx, ex, w):
     ang = math.pi if S > 0 else 0.0
     wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
     person.draw_arm(S, (S * (sx + 0.12), 2.55), wrist, hand="grip", hand_angle=ang,
-                  before_hand=lambda c: person.hand_mic(head, tail))
+                    before_hand=lambda c: person.hand_mic(head, tail))
     person.anchor("mic", *head)
 
 
 def _arm_gesture(person, S, sx, ex, w):
     """An open hand raised beside the chest."""
     person.draw_arm(S, (S * (sx + 0.26), 2.55), (S * (sx + 0.12), 1.88), hand="open",
-                  hand_angle=-math.pi / 2 + S * 0.4)
+                    hand_angle=-math.pi / 2 + S * 0.4)
 
 
 def _arm_chin(person, S, sx, ex, w):
     """A hand under the chin."""
     person.draw_arm(S, (S * (sx - 0.12), 2.65), (S * 0.22, 1.22), hand="chin",
-                  hand_angle=-math.pi / 2 - S * 0.75)
+                    hand_angle=-math.pi / 2 - S * 0.75)
 
 
 def _arm_shake(person, S, sx, ex, w):
     """Held out for a handshake."""
     person.draw_arm(S, (S * (sx + 0.2), 2.6), (S * (sx + 0.5), 2.3), hand="shake",
-                  hand_angle=-0.2 if S > 0 else math.pi + 0.2)
+                    hand_angle=-0.2 if S > 0 else math.pi + 0.2)
 
 
 def _umbrella_place(S):
@@ -161,7 +161,7 @@ def _arms_crossed(person, sx):
     for k in range(4):
         y0 = 1.98 + k * 0.075
         person.fill(lambda c, y0=y0: capsule(c, (-sx + 0.14, y0 + 0.12), 0.037, (-sx - 0.06, y0 + 0.04), 0.031),
-                  person.skin, sh=0.016, shadow=person.skin_sh, grad=0.0)
+                    person.skin, sh=0.016, shadow=person.skin_sh, grad=0.0)
     person.anchor("hand_l", sx, 2.4)
     person.anchor("hand_r", -sx, 2.1)
 
@@ -171,14 +171,14 @@ def _arms_paper(person, sx):
     person.paper_sheet(-0.42, 1.98, 0.84, 0.98, angle=-0.03)
     for s in (-1, 1):
         person.draw_arm(s, (s * (sx + 0.1), 2.8), (s * 0.6, 2.45), hand="grip",
-                      hand_angle=math.pi if s > 0 else 0.0)
+                        hand_angle=math.pi if s > 0 else 0.0)
 
 
 def _arms_fists_up(person, sx):
     """Both fists raised."""
     for s in (-1, 1):
         person.draw_arm(s, (s * (sx + 0.24), 1.3), (s * (sx + 0.08), 0.62), hand="fist",
-                      hand_angle=-math.pi / 2 + s * 0.12)
+                        hand_angle=-math.pi / 2 + s * 0.12)
 
 
 def _arms_stretch(person, sx):
@@ -228,7 +228,7 @@ def _hand_fist(person, kind, skin, shd):
     for k in range(3):
         yy = -0.055 + k * 0.05
         person.p.stroke(lambda c, yy=yy: (c.move_to(0.17, yy + 0.025), c.curve_to(0.21, yy + 0.02, 0.23, yy + 0.01, 0.245, yy)),
-                      person.skin_deep, 0.012, alpha=0.75)
+                        person.skin_deep, 0.012, alpha=0.75)
     if kind == "point":
         person.fill(lambda c: capsule(c, (0.18, -0.07), 0.042, (0.42, -0.075), 0.036), skin, sh=0.02, shadow=shd, grad=0.0)
     if kind == "phone":
@@ -238,7 +238,7 @@ def _hand_fist(person, kind, skin, shd):
         # thumb across the front
         person.fill(lambda c: capsule(c, (0.04, -0.04), 0.048, (0.17, 0.0), 0.038), skin, sh=0.02, hl=0.008, shadow=shd, grad=0.0)
         person.p.stroke(lambda c: (c.move_to(0.07, 0.04), c.curve_to(0.12, 0.045, 0.16, 0.04, 0.19, 0.03)),
-                      person.skin_deep, 0.01, alpha=0.6)
+                        person.skin_deep, 0.01, alpha=0.6)
 
 
 def _hand_relaxed(person, kind, skin, shd):
@@ -253,9 +253,9 @@ def _hand_relaxed(person, kind, skin, shd):
     person.fill(mitten, skin, sh=0.03, hl=0.01, shadow=shd, grad=0.0)
     for yy, x0 in ((-0.035, 0.23), (0.005, 0.24), (0.045, 0.23)):
         person.p.stroke(lambda c, yy=yy, x0=x0: (c.move_to(x0, yy), c.curve_to(x0 + 0.05, yy + 0.005, x0 + 0.09, yy + 0.01, x0 + 0.12, yy + 0.02)),
-                      person.skin_deep, 0.01, alpha=0.55)
+                        person.skin_deep, 0.01, alpha=0.55)
     person.fill(lambda c: capsule(c, (0.05, -0.06), 0.04, (0.2, -0.1), 0.03), skin, sh=0.015, hl=0.008,
-              shadow=shd, grad=0.0)
+                shadow=shd, grad=0.0)
 
 
 def _hand_open(person, kind, skin, shd):
@@ -269,10 +269,10 @@ def _hand_open(person, kind, skin, shd):
         x1 = 0.2 + math.cos(a) * lens[k]
         y1 = y0 + math.sin(a) * lens[k]
         person.fill(lambda c, y0=y0, x1=x1, y1=y1: capsule(c, (0.19, y0), 0.028, (x1, y1), 0.023),
-                  skin, sh=0.015, shadow=shd, grad=0.0)
+                    skin, sh=0.015, shadow=shd, grad=0.0)
     ta = -0.9 if kind != "shake" else -1.2
     person.fill(lambda c: capsule(c, (0.05, -0.07), 0.04, (0.05 + math.cos(ta) * 0.17, -0.07 + math.sin(ta) * 0.17), 0.032),
-              skin, sh=0.015, hl=0.008, shadow=shd, grad=0.0)
+                skin, sh=0.015, hl=0.008, shadow=shd, grad=0.0)
 
 
 HANDS = {

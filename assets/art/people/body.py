@@ -13,29 +13,29 @@ def _legs_kilt(person, bottom):
     """Bare knees and knee-high socks under the kilt."""
     for s in (-1, 1):
         person.fill(lambda c, s=s: (capsule(c, (s * 0.34, 4.2), 0.2, (s * 0.33, 5.75), 0.16),
-                                  capsule(c, (s * 0.34, 6.0), 0.18, (s * 0.3, bottom), 0.12)),
-                  person.skin, sh=0.06, shadow=person.skin_sh)
+                                    capsule(c, (s * 0.34, 6.0), 0.18, (s * 0.3, bottom), 0.12)),
+                    person.skin, sh=0.06, shadow=person.skin_sh)
         # knee caps
         person.p.stroke(lambda c, s=s: (c.move_to(s * 0.34 - 0.08, 5.68), c.curve_to(s * 0.34 - 0.03, 5.74, s * 0.34 + 0.04, 5.74, s * 0.34 + 0.09, 5.68)),
-                      person.skin_deep, 0.014, alpha=0.5)
+                        person.skin_deep, 0.014, alpha=0.5)
         person.fill(lambda c, s=s: capsule(c, (s * 0.34, 6.3), 0.185, (s * 0.3, bottom), 0.13),
-                  "#ece8de", sh=0.05)
+                    "#ece8de", sh=0.05)
         person.fill(lambda c, s=s: artlib.rounded_rect(c, s * 0.34 - 0.2, 6.12, 0.4, 0.16, 0.05),
-                  "#dcd6c8", sh=0.03, grad=0.0)
+                    "#dcd6c8", sh=0.03, grad=0.0)
         for k in range(-2, 3):
             person.p.stroke(lambda c, s=s, k=k: (c.move_to(s * 0.34 + k * 0.06, 6.3), c.line_to(s * 0.31 + k * 0.045, bottom)),
-                          "#b9b3a6", 0.012, alpha=0.7)
+                            "#b9b3a6", 0.012, alpha=0.7)
         # flashes at the garter
         person.fill(lambda c, s=s: (c.move_to(s * 0.34 + s * 0.12, 6.16), c.line_to(s * 0.34 + s * 0.22, 6.5),
-                                  c.line_to(s * 0.34 + s * 0.08, 6.42), c.close_path()),
-                  "#b0101c", sh=0.01, grad=0.0)
+                                    c.line_to(s * 0.34 + s * 0.08, 6.42), c.close_path()),
+                    "#b0101c", sh=0.01, grad=0.0)
 
 
 def _legs_skirt(person, bottom):
     """Bare legs under a skirt."""
     for s in (-1, 1):
         person.fill(lambda c, s=s: capsule(c, (s * 0.3, 3.8), 0.22, (s * 0.26, bottom + 0.6), 0.15),
-                  person.skin, sh=0.06, shadow=person.skin_sh)
+                    person.skin, sh=0.06, shadow=person.skin_sh)
 
 
 def _legs_trousers(person, bottom):
@@ -62,7 +62,7 @@ def _legs_trousers(person, bottom):
     person.fill(legs, tc, sh=0.1, hl=0.02, deep_sh=0.03)
     for s in (-1, 1):
         person.p.stroke(lambda c, s=s: (c.move_to(s * hw * 0.5, 3.9), c.line_to(s * hw * 0.48, bottom)),
-                      shade(tc, 0.6), 0.015, alpha=0.6)
+                        shade(tc, 0.6), 0.015, alpha=0.6)
 
 
 LEGS = {

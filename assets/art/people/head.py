@@ -11,28 +11,28 @@ from .paint import col, ellipse, light, mix, shade, take_path
 def _mouth_neutral(person, e, mx, y, lipc):
     """Lips closed, level."""
     person.p.stroke(lambda c: (c.move_to(mx - 0.08, y), c.curve_to(mx - 0.03, y + 0.01, mx + 0.03, y + 0.01, mx + 0.08, y)),
-                  shade(lipc, 0.7), 0.02)
+                    shade(lipc, 0.7), 0.02)
     person.lower_lip(mx, y + 0.045, 0.06, lipc)
 
 
 def _mouth_smile(person, e, mx, y, lipc):
     """Lips closed, the corners up."""
     person.p.stroke(lambda c: (c.move_to(mx - 0.125, y - 0.025), c.curve_to(mx - 0.06, y + 0.045, mx + 0.06, y + 0.045, mx + 0.125, y - 0.025)),
-                  shade(lipc, 0.65), 0.022)
+                    shade(lipc, 0.65), 0.022)
     for s in (-1, 1):
         person.p.stroke(lambda c, s=s: (c.move_to(mx + s * 0.115, y - 0.045), c.curve_to(mx + s * 0.135, y - 0.03, mx + s * 0.135, y - 0.01, mx + s * 0.125, y + 0.0)),
-                      person.skin_deep, 0.012, alpha=0.6)
+                        person.skin_deep, 0.012, alpha=0.6)
     person.lower_lip(mx, y + 0.055, 0.06, lipc)
     if person.female:
         person.fill(lambda c: (c.move_to(mx - 0.11, y - 0.018), c.curve_to(mx - 0.05, y - 0.045, mx - 0.02, y - 0.03, mx, y - 0.025),
-                             c.curve_to(mx + 0.02, y - 0.03, mx + 0.05, y - 0.045, mx + 0.11, y - 0.018),
-                             c.curve_to(mx + 0.05, y + 0.03, mx - 0.05, y + 0.03, mx - 0.11, y - 0.018), c.close_path()),
-                  lipc, sh=0.0, grad=0.0)
+                               c.curve_to(mx + 0.02, y - 0.03, mx + 0.05, y - 0.045, mx + 0.11, y - 0.018),
+                               c.curve_to(mx + 0.05, y + 0.03, mx - 0.05, y + 0.03, mx - 0.11, y - 0.018), c.close_path()),
+                    lipc, sh=0.0, grad=0.0)
         person.fill(lambda c: (c.move_to(mx - 0.11, y - 0.015), c.curve_to(mx - 0.05, y + 0.02, mx + 0.05, y + 0.02, mx + 0.11, y - 0.015),
-                             c.curve_to(mx + 0.06, y + 0.08, mx - 0.06, y + 0.08, mx - 0.11, y - 0.015), c.close_path()),
-                  light(lipc, 0.1), sh=0.0, grad=0.0)
+                               c.curve_to(mx + 0.06, y + 0.08, mx - 0.06, y + 0.08, mx - 0.11, y - 0.015), c.close_path()),
+                    light(lipc, 0.1), sh=0.0, grad=0.0)
         person.p.stroke(lambda c: (c.move_to(mx - 0.11, y - 0.015), c.curve_to(mx - 0.05, y + 0.025, mx + 0.05, y + 0.025, mx + 0.11, y - 0.015)),
-                      shade(lipc, 0.6), 0.012)
+                        shade(lipc, 0.6), 0.012)
 
 
 def _mouth_open(person, e, mx, y, lipc):
@@ -76,8 +76,8 @@ def _mouth_open(person, e, mx, y, lipc):
     if e in ("grin", "smirk"):
         for s in (-1, 1):
             person.p.stroke(lambda c, s=s: (c.move_to(mx + s * (hw_ - 0.005), y + top - 0.025),
-                                          c.curve_to(mx + s * (hw_ + 0.025), y + top - 0.005, mx + s * (hw_ + 0.02), y + top + 0.03, mx + s * (hw_ + 0.005), y + top + 0.045)),
-                          person.skin_deep, 0.013, alpha=0.6)
+                                            c.curve_to(mx + s * (hw_ + 0.025), y + top - 0.005, mx + s * (hw_ + 0.02), y + top + 0.03, mx + s * (hw_ + 0.005), y + top + 0.045)),
+                            person.skin_deep, 0.013, alpha=0.6)
     if e != "shout":
         person.lower_lip(mx, y + bot + 0.03, hw_ * 0.5, lipc)
 
