@@ -291,7 +291,7 @@ def check_typography(where, text, report, dashes=EM_DASH, trailing_space=False, 
 def art_strings(art):
     """The lettering of the pictures: every Russian string literal of the
     renderers."""
-    for path in sorted(art.glob("*.py")):
+    for path in sorted(art.rglob("*.py")):
         tree = ast.parse(path.read_text(encoding="utf-8"))
         for node in ast.walk(tree):
             if isinstance(node, ast.Constant) and isinstance(node.value, str) and CYRILLIC.search(node.value):
