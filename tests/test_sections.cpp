@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include "testsupport.h"
 
@@ -51,9 +52,11 @@ class SectionsTest : public QObject {
     QVERIFY(all.last().isEmpty());
     QCOMPARE(int(std::count_if(all.begin(), all.end(), [](const QString &l) { return !l.trimmed().isEmpty(); })),
              textLines);
-    // A text box holds the whole text, every character as itself.
+    // A text box holds the whole text, every character as itself (the raw
+    // text, because toPlainText() turns no-break spaces into plain ones).
     if (QPlainTextEdit *box = f.widget().textBox(f.definition().indexOf(control.toStdString())))
-      QCOMPARE(box->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+      QCOMPARE(box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
 
   void concertDatesRunInOrderInSixGroups() {

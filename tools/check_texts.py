@@ -11,6 +11,7 @@ Usage: tools/check_texts.py [TEXTS_DIR]
 Exit status 0 when every check passes, 1 otherwise.
 """
 
+import ast
 import datetime
 import json
 import re
@@ -34,6 +35,16 @@ USAGE = [
     (re.compile(r"\bнастоятельно не\b", re.IGNORECASE), "«настоятельно советуем не …», not «настоятельно не …»"),
     (re.compile(r"\bна \w+ режиме\b", re.IGNORECASE), "«в … режиме», not «на … режиме»"),
 ]
+
+
+NBSP = "\u00a0"
+EN_DASH, EM_DASH = "\u2013", "\u2014"
+# A hyphen standing for a dash, between spaces.
+HYPHEN_DASH = re.compile(r"(?:^|[ \u00a0])--?(?:[ \u00a0]|$)")
+# Fixed wordings that keep a spaced hyphen: the weekly club nights and the
+# booking line. Nothing else of ours may.
+FIXED_HYPHENS = ("КАЖДУЮ ПЯТНИЦУ - ", "КАЖДУЮ СУББОТУ - ", "ЗАКАЗ СТОЛИКОВ - ")
+CYRILLIC = re.compile(r"[А-Яа-яЁё]")
 
 
 class Report:
@@ -251,6 +262,108 @@ def json_strings(value):
             yield from json_strings(item)
 
 
+def check_typography(where, text, report, dashes=EM_DASH, trailing_space=False, fragment=False):
+    """Our typography: one dash style, the dash bound to the word before it by
+    a no-break space and followed by a space; an ellipsis, not three dots; no
+    space at a line's end. dashes names the dash characters this text may use
+    (the TV text and the chief's biography use en dashes); trailing_space
+    allows the one trailing space that the booking line and the chief's
+    biography end with. A fragment (a piece of a picture's lettering, joined
+    to others when drawn) has no line ends of its own."""
+    for number, line in enumerate(text.split("\n"), 1):
+        at = f"{where}:{number}" if "\n" in text else where
+        if trailing_space and line.endswith(" ") and not line.endswith("  "):
+            line = line[:-1]
+        report.check(fragment or line == line.rstrip(), f"{at}: space at the end of the line")
+        report.check("..." not in line, f"{at}: three dots instead of an ellipsis (…)")
+        unfixed = line
+        for fixed in FIXED_HYPHENS:
+            unfixed = unfixed.replace(fixed, "")
+        report.check(HYPHEN_DASH.search(unfixed) is None, f"{at}: a hyphen used as a dash; write «{NBSP}— »")
+        for match in re.finditer(f"[{EN_DASH}{EM_DASH}]", line):
+            dash, i = match.group(0), match.start()
+            report.check(dash in dashes, f"{at}: {dash!r} where this text's dash is {dashes!r}")
+            spaced = i > 0 and line[i - 1] == NBSP and line[i + 1:i + 2] == " "
+            report.check(spaced, f"{at}: dash in {line[max(0, i - 12):i + 12]!r}: write a no-break space "
+                                 "before it and a space after it")
+
+
+def art_strings(art):
+    """The lettering of the pictures: every Russian string literal of the
+    renderers."""
+    for path in sorted(art.rglob("*.py")):
+        tree = ast.parse(path.read_text(encoding="utf-8"))
+        for node in ast.walk(tree):
+            if isinstance(node, ast.Constant) and isinstance(node.value, str) and CYRILLIC.search(node.value):
+                yield f"{path.name}:{node.lineno}", node.value
+
+
+def check_our_typography(texts, report):
+    for name in ("concerts.txt", "jokes.txt"):
+        check_typography(name, (texts / name).read_text(encoding="utf-8").rstrip("\n"), report)
+    check_typography("tvshow.txt", (texts / "tvshow.txt").read_text(encoding="utf-8").rstrip("\n"), report,
+                     dashes=EN_DASH + EM_DASH)
+    short = json.loads((texts / "short.json").read_text(encoding="utf-8"))
+    for key, value in short.items():
+        check_typography(f"short.json {key}", value, report, trailing_space=key == "booking")
+    for resident in json.loads((texts / "residents.json").read_text(encoding="utf-8")):
+        where = f"residents.json form {resident['form']}"
+        check_typography(where + " caption", resident["caption"], report)
+        bio = resident["bio"]
+        if isinstance(bio, str):  # the chief's one paragraph
+            check_typography(where + " bio", bio, report, dashes=EN_DASH, trailing_space=True)
+        else:
+            for line in bio:
+                check_typography(where + " bio", line, report)
+    art = texts.parent / "art"
+    if art.is_dir():
+        for where, value in art_strings(art):
+            check_typography(where, value, report, fragment=True)
+
+
+# Short forms of given names that the residents' captions use.
+FULL_NAME = {"Толя": "Анатолий", "Гена": "Геннадий", "Стёпа": "Степан", "Оля": "Ольга"}
+TITLE_NAME = re.compile(r"^([А-ЯЁ][а-яё]+) ([А-ЯЁ][а-яё]+)$")
+CREDIT_NAME = re.compile(r"^([А-ЯЁ][а-яё]+) ([А-ЯЁ]+)$")
+CAPTION_NAME = re.compile(r'^([А-ЯЁ][а-яё]+) (?:[«"][^«»"]+[»"] )?([А-ЯЁ][а-яё]+)(?: \(.+\))?$')
+
+
+def people(texts):
+    """(where, given name, surname) of every person the program names: the
+    residents, the TV text's credits, the pictures' authors and captions."""
+    for resident in json.loads((texts / "residents.json").read_text(encoding="utf-8")):
+        match = CAPTION_NAME.match(resident["caption"])
+        if match:
+            yield f"residents.json form {resident['form']}", *match.groups()
+    tv = (texts / "tvshow.txt").read_text(encoding="utf-8")
+    for number, line in enumerate(tv.split("\n"), 1):
+        for name in line.split(", "):
+            match = CREDIT_NAME.match(name)
+            if match:
+                yield f"tvshow.txt:{number}", match.group(1), match.group(2).capitalize()
+    art = texts.parent / "art"
+    if art.is_dir():
+        for where, value in art_strings(art):
+            match = TITLE_NAME.match(value)
+            if match:
+                yield where, *match.groups()
+
+
+def check_names(texts, report):
+    """Each person has a given name and a surname that nobody else has (a
+    surname counts in both genders: Сомов and Сомова are one surname)."""
+    persons = {}
+    for where, given, surname in people(texts):
+        persons.setdefault((FULL_NAME.get(given, given), surname), where)
+    for part, key in (("given name", lambda g, s: g), ("surname", lambda g, s: re.sub(r"а$", "", s))):
+        seen = {}
+        for (given, surname), where in persons.items():
+            seen.setdefault(key(given, surname), []).append(f"{given} {surname} ({where})")
+        for value, holders in seen.items():
+            report.check(len(holders) == 1, f"the {part} {value} is shared by {'; '.join(holders)}")
+    return len(persons)
+
+
 def check_usage(texts, report):
     """Every text the program shows, the pictures' texts among them."""
     for path in sorted(texts.glob("*.txt")) + sorted(texts.glob("*.json")):
@@ -269,6 +382,8 @@ def main(argv):
     jokes = check_jokes(texts / "jokes.txt", report)
     short = check_short(texts / "short.json", report)
     check_usage(texts, report)
+    check_our_typography(texts, report)
+    persons = check_names(texts, report)
 
     print(f"concerts.txt: {concerts[0]} characters, {concerts[1]} lines")
     print(f"jokes.txt: {jokes[0]} characters, {jokes[1]} lines, items {jokes[2]}, {jokes[3]} drawn lines")
@@ -278,6 +393,7 @@ def main(argv):
     print(f"wallpapers_caption: {caption_length} characters, {caption_lines} lines, {caption_drawn} drawn lines")
     address_length, address_width = short["web_address"]
     print(f"web_address: {address_length} characters, {address_width} px")
+    print(f"{persons} people named, each with a name and a surname of their own")
 
     for failure in report.failures:
         print("FAIL:", failure)

@@ -20,7 +20,7 @@ W, H = 655, 491
 STUDIO = "СТУДИЯ ТАРВЕЛ"
 STUDIO_WEB = "www.tarvel-studio.ru"
 STUDIO_MAIL = "info@tarvel-studio.ru"
-ABOUT = ("«Kirmavo» — мультимедийная презентация шоу Vostrel: резиденты и их "
+ABOUT = ("«Kirmavo»\u00a0— мультимедийная презентация шоу Vostrel: резиденты и их "
          "биографии, афиша концертов, телеверсия, шуточные новости и обои "
          "для рабочего стола. Программа распространяется бесплатно и сделана "
          "для поклонников шоу. Её можно свободно копировать и дарить друзьям, "
@@ -28,8 +28,8 @@ ABOUT = ("«Kirmavo» — мультимедийная презентация ш
          "использованные в программе, принадлежат их авторам.")
 OFFER = "С предложениями о сотрудничестве пишите:"
 MODEL = "ЯНА ЗОРЕВА"
-CREDITS = [("Идея", "Глеб Карасин"), ("Дизайн", "Ника Суворцева"),
-           ("Программирование", "Артём Лындин"), ("Музыка", "Тимур Оськин")]
+CREDITS = [("Идея", "Ефим Карасин"), ("Дизайн", "Ника Суворцева"),
+           ("Программирование", "Марат Лындин"), ("Музыка", "Тимур Оськин")]
 SIGNATURE = "Ника С."
 YEAR = "2006"
 CHANNEL = "ПАРУС-ТВ"
@@ -82,7 +82,7 @@ def show(ctx, text, x, baseline, colour, align="left", tracking=0.0):
 
 def wrap(ctx, text, width):
     lines, line = [], []
-    for word in text.split():
+    for word in text.split(" "):  # a no-break space joins its two words
         trial = " ".join(line + [word])
         if line and advance(ctx, trial) > width:
             lines.append(line)

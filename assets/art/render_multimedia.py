@@ -463,10 +463,10 @@ def wp_duo(ctx):
 
 WALLPAPERS = [
     ("Кира Лосева", wp_logo),
-    ("Глеб Сомов", wp_troupe),
+    ("Мирон Ковылин", wp_troupe),
     ("Ирина Вешкина", wp_poster),
-    ("Тимур Ласкин", wp_red_circle),
-    ("Оля Дронова", wp_portrait),
+    ("Родион Ласкин", wp_red_circle),
+    ("Алёна Дронова", wp_portrait),
     ("Савва Кречет", wp_duo),
 ]
 

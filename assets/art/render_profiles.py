@@ -87,7 +87,7 @@ def _font(ctx, size, bold=False):
 def wrap(ctx, text, width):
     """Greedy word wrap with the current font; a lone long word stays whole."""
     lines, cur = [], ""
-    for word in text.split():
+    for word in text.split(" "):  # a no-break space joins its two words
         trial = word if not cur else cur + " " + word
         if cur and text_extents(ctx, trial).x_advance > width:
             lines.append(cur)

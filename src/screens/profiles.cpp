@@ -23,8 +23,9 @@ constexpr Colour kLightRed = 0x008080FF;
 constexpr Colour kLightBlue = 0x00FF8080;
 constexpr Colour kGreen = 0x0000FF00;
 
+// The non-breaking spaces keep each dash on the line of the word before it.
 constexpr std::string_view kChiefBiography =
-    "Шеф – капитан резидентов и самый громкий человек на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве мечтал стать генералом. Теперь командует смехом – и зрители слушаются без приказа. Шутит строго по уставу. ";
+    "Шеф\u00A0– капитан резидентов и самый громкий голос на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве он мечтал стать генералом. Теперь он командует смехом\u00A0– и зал слушается без приказа. Шутит строго по уставу. ";
 
 void backToDirectory(Form &f) { f.switchTo(Form3); }
 

@@ -55,7 +55,7 @@ TREES = {
     "Form4": ("Kirmavo — резидент: Шеф",
               [(IMAGE, "RESIDENTS", []), (LABEL, "Шеф", []), (IMAGE, "Шеф в килте", []),
                (IMAGE, "Шеф в кителе", []), (IMAGE, "Шеф на сцене", []),
-               (LABEL, Prefix("Шеф – капитан резидентов"), []), ALL_RESIDENTS]),
+               (LABEL, Prefix("Шеф\u00a0– капитан резидентов"), []), ALL_RESIDENTS]),
     **{f"Form{n}": (f"Kirmavo — резидент: {RESIDENTS[n]}",
                     [(IMAGE, f"{RESIDENTS[n]}: рисунок, имя и биография", []), ALL_RESIDENTS])
        for n in range(5, 17)},
