@@ -56,8 +56,9 @@ class AccessibilityTest : public QObject {
         if (e.role == ui::Role::Picture) QVERIFY2(!e.name.isEmpty() && !e.description.isEmpty(), where);
         if (e.role == ui::Role::Button) {
           QVERIFY2(!e.name.isEmpty() || kind == ui::Kind::Label, where);  // a label reads its caption
-          QVERIFY2(e.pressThrough.empty() || def.indexOf(e.pressThrough) >= 0, where);
-          pressable.insert(e.pressThrough.empty() ? e.control : e.pressThrough);
+          const std::string_view twin = def.controls[std::size_t(def.indexOf(e.control))].twin;
+          QVERIFY2(twin.empty() || def.indexOf(twin) >= 0, where);
+          pressable.insert(twin.empty() ? e.control : twin);
         }
         if (!e.doubleClick.isEmpty()) doubleClicks.insert(e.control);
         QVERIFY2((e.role == ui::Role::TextBox) == (kind == ui::Kind::TextBox), where);

@@ -31,9 +31,9 @@ const ScreenDef &about() {
           {.name = "Image5", .kind = Kind::Image, .rect = {6480, 5160, 300, 285}, .picture = "back-arrow.gif"},
       },
       .handlers = {
-          {"Form20", Event::Load, placeTopmost},
-          {"Image5", Event::Click, [](Form &f) { f.switchTo(Form2); }},
-          {"Label2", Event::Click, [](Form &f) { f.end(); }},
+          {"Form20", Event::Load, placeTopmost()},
+          {"Image5", Event::Click, backTo(Form2)},
+          {"Label2", Event::Click, end()},
       },
   };
   return def;

@@ -42,8 +42,8 @@ AccessibleScreen splash() {
 }
 
 AccessibleScreen mainMenu() {
-  const auto entry = [](std::string_view image, const char *name, const char *shows, std::string_view twin) {
-    return AccessibleControl{image, Role::Button, QString::fromUtf8(name), QString::fromUtf8(shows), twin};
+  const auto entry = [](std::string_view image, const char *name, const char *shows) {
+    return AccessibleControl{image, Role::Button, QString::fromUtf8(name), QString::fromUtf8(shows)};
   };
   return {
       .name = QStringLiteral("Kirmavo — главное меню"),
@@ -56,17 +56,16 @@ AccessibleScreen mainMenu() {
           {"Image15", Role::Button, QStringLiteral("Ведущий"),
            QStringLiteral("Улыбающийся ведущий в очках и тёмном костюме. Ведущий не любит, когда в него тыкают")},
           {"Image16", Role::Button, QStringLiteral("Голова ведущего крупным планом"),
-           QStringLiteral("Ведущий широко улыбается. Ещё одно нажатие — и он обидится"), {},
+           QStringLiteral("Ведущий широко улыбается. Ещё одно нажатие — и он обидится"),
            QStringLiteral("Ведущий обижается: программа закрывается")},
           {"Image17", Role::Button, QStringLiteral("Ткнуть ведущего ещё раз"),
            QStringLiteral("Ведущий обидится, и программа закроется")},
           {"Label3", Role::Button, {}, QStringLiteral("Открывает экран «О программе» поверх меню")},
           {"Label2", Role::Button, {}, QStringLiteral("Открывает экран «О программе»")},
-          entry("Image3", "Резиденты", "Пункт меню RESIDENTS: резиденты шоу и их биографии", "Image18"),
-          entry("Image4", "Афиша", "Пункт меню AFISHA: концерты и заказ столиков", "Image19"),
-          entry("Image5", "Мультимедиа", "Пункт меню MULTIMEDIA: шуточные новости и обои для рабочего стола",
-                "Image20"),
-          entry("Image6", "TV-шоу", "Пункт меню TV-SHOW: телеверсия шоу", "Image21"),
+          entry("Image3", "Резиденты", "Пункт меню RESIDENTS: резиденты шоу и их биографии"),
+          entry("Image4", "Афиша", "Пункт меню AFISHA: концерты и заказ столиков"),
+          entry("Image5", "Мультимедиа", "Пункт меню MULTIMEDIA: шуточные новости и обои для рабочего стола"),
+          entry("Image6", "TV-шоу", "Пункт меню TV-SHOW: телеверсия шоу"),
           // The backdrop repeats what the logo and the host show; the
           // separators are decoration; the highlighted entries are the
           // entries themselves.

@@ -29,8 +29,8 @@ const ScreenDef &concerts() {
            .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre, .tabIndex = 1},
       },
       .handlers = {
-          {"Form17", Event::Load, placeTopmost},
-          {"Image1", Event::Click, [](Form &f) { f.switchTo(Form2); }},
+          {"Form17", Event::Load, placeTopmost()},
+          {"Image1", Event::Click, backTo(Form2)},
       },
   };
   return def;

@@ -35,13 +35,10 @@ Control separator(std::string_view name, int left) {
           .picture = "form2-separator.gif"};
 }
 
-Control entry(std::string_view name, int left, int width, std::string_view picture) {
+// A section's entry, or (no twin) the highlighted twin that shows in its place.
+Control entry(std::string_view name, int left, int width, std::string_view picture, std::string_view twin = {}) {
   return {.name = name, .kind = Kind::Image, .rect = {left, 5040, width, 495}, .visible = false,
-          .picture = picture};
-}
-
-void hideHighlights(Form &f) {
-  for (auto twin : {"Image21", "Image20", "Image19", "Image18"}) f.setVisible(twin, false);
+          .picture = picture, .twin = twin};
 }
 
 }  // namespace
@@ -79,10 +76,10 @@ const ScreenDef &mainMenu() {
            .foreColor = kLightYellow, .tabIndex = 0},
           {.name = "Line2", .kind = Kind::Line, .rect = {3360, 2040, 2880, 2640}, .borderColor = kDarkRed},
           {.name = "Line1", .kind = Kind::Line, .rect = {3240, 1920, 2880, 2640}, .borderColor = kDarkRed},
-          entry("Image6", 5280, 1365, "form2-tvshow.gif"),
-          entry("Image5", 3480, 1650, "form2-multimedia.gif"),
-          entry("Image4", 1680, 1740, "form2-afisha.gif"),
-          entry("Image3", 0, 1515, "form2-residents.gif"),
+          entry("Image6", 5280, 1365, "form2-tvshow.gif", "Image21"),
+          entry("Image5", 3480, 1650, "form2-multimedia.gif", "Image20"),
+          entry("Image4", 1680, 1740, "form2-afisha.gif", "Image19"),
+          entry("Image3", 0, 1515, "form2-residents.gif", "Image18"),
           {.name = "Image16", .kind = Kind::Image, .rect = {1950, 1080, 1365, 1980}, .visible = false,
            .picture = "form2-closeup.bmp"},
           {.name = "Image15", .kind = Kind::Image, .rect = {960, 1440, 3600, 3315}, .picture = "form2-host.jpg"},
@@ -90,47 +87,28 @@ const ScreenDef &mainMenu() {
           {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form2-background.jpg"},
       },
       .handlers = {
-          {"Form2", Event::Load, placeTopmost},
-          {"Form2", Event::MouseMove, hideHighlights},
-          {"Image1", Event::MouseMove,
-           [](Form &f) {
-             f.setCaption("Label1", kInstruction);
-             hideHighlights(f);
-           }},
-          {"Label1", Event::MouseMove, [](Form &f) { f.setCaption("Label1", kHot); }},
+          {"Form2", Event::Load, placeTopmost()},
+          {"Form2", Event::MouseMove, hideTwins()},
+          {"Image1", Event::MouseMove, setCaption("Label1", kInstruction) + hideTwins()},
+          {"Label1", Event::MouseMove, setCaption("Label1", kHot)},
           {"Image2", Event::Click,
-           [](Form &f) {
-             f.setCaption("Label1", kSuccess);
-             for (auto shown : {"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10",
-                                "Image11", "Image12", "Image13", "Image14"})
-               f.setVisible(shown, true);
-           }},
-          {"Image15", Event::Click,
-           [](Form &f) {
-             f.setCaption("Label1", kFirstWarning);
-             f.setVisible("Image16", true);
-           }},
-          {"Image16", Event::Click,
-           [](Form &f) {
-             f.setCaption("Label1", kSecondWarning);
-             f.setVisible("Image17", true);
-           }},
-          {"Image16", Event::DblClick, [](Form &f) { f.end(); }},
-          {"Image17", Event::Click, [](Form &f) { f.end(); }},
-          {"Image3", Event::MouseMove, [](Form &f) { f.setVisible("Image18", true); }},
-          {"Image4", Event::MouseMove, [](Form &f) { f.setVisible("Image19", true); }},
-          {"Image5", Event::MouseMove, [](Form &f) { f.setVisible("Image20", true); }},
-          {"Image6", Event::MouseMove, [](Form &f) { f.setVisible("Image21", true); }},
-          {"Image18", Event::Click, [](Form &f) { f.switchTo(Form3); }},
-          {"Image19", Event::Click, [](Form &f) { f.switchTo(Form17); }},
-          {"Image20", Event::Click, [](Form &f) { f.switchTo(Form19); }},
-          {"Image21", Event::Click, [](Form &f) { f.switchTo(Form18); }},
-          {"Label2", Event::Click, [](Form &f) { f.switchTo(Form20); }},
-          {"Label3", Event::Click,
-           [](Form &f) {
-             f.show(Form2);
-             f.show(Form20);
-           }},
+           setCaption("Label1", kSuccess) + setVisible({"Image3", "Image4", "Image5", "Image6", "Image7", "Image8",
+                                                        "Image9", "Image10", "Image11", "Image12", "Image13",
+                                                        "Image14"}, true)},
+          {"Image15", Event::Click, setCaption("Label1", kFirstWarning) + setVisible({"Image16"}, true)},
+          {"Image16", Event::Click, setCaption("Label1", kSecondWarning) + setVisible({"Image17"}, true)},
+          {"Image16", Event::DblClick, end()},
+          {"Image17", Event::Click, end()},
+          {"Image3", Event::MouseMove, showTwin()},
+          {"Image4", Event::MouseMove, showTwin()},
+          {"Image5", Event::MouseMove, showTwin()},
+          {"Image6", Event::MouseMove, showTwin()},
+          {"Image18", Event::Click, switchTo(Form3)},
+          {"Image19", Event::Click, switchTo(Form17)},
+          {"Image20", Event::Click, switchTo(Form19)},
+          {"Image21", Event::Click, switchTo(Form18)},
+          {"Label2", Event::Click, switchTo(Form20)},
+          {"Label3", Event::Click, show(Form2) + show(Form20)},
       },
   };
   return def;

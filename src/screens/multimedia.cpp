@@ -42,24 +42,10 @@ const ScreenDef &multimedia() {
           {.name = "Image1", .kind = Kind::Image, .rect = {120, 240, 660, 255}, .picture = "form19-jokes.gif"},
       },
       .handlers = {
-          {"Form19", Event::Load, placeTopmost},
-          {"Image1", Event::Click,
-           [](Form &f) {
-             f.setVisible("Label1", false);
-             f.setVisible("Image3", false);
-             f.setVisible("Label2", true);
-           }},
-          {"Image2", Event::Click,
-           [](Form &f) {
-             f.setVisible("Label1", true);
-             f.setVisible("Image3", true);
-             f.setVisible("Label2", false);
-           }},
-          {"Image5", Event::Click,
-           [](Form &f) {
-             f.closePlayer();
-             f.switchTo(Form2);
-           }},
+          {"Form19", Event::Load, placeTopmost()},
+          {"Image1", Event::Click, setVisible({"Label1", "Image3"}, false) + setVisible({"Label2"}, true)},
+          {"Image2", Event::Click, setVisible({"Label1", "Image3"}, true) + setVisible({"Label2"}, false)},
+          {"Image5", Event::Click, closePlayer() + backTo(Form2)},
       },
   };
   return def;

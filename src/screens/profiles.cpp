@@ -26,7 +26,6 @@ constexpr Colour kGreen = 0x0000FF00;
 constexpr std::string_view kChiefBiography =
     "Шеф – капитан резидентов и самый громкий человек на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве мечтал стать генералом. Теперь командует смехом – и зрители слушаются без приказа. Шутит строго по уставу. ";
 
-void backToDirectory(Form &f) { f.switchTo(Form3); }
 
 ScreenDef makeChiefProfile() {
   return {
@@ -49,8 +48,8 @@ ScreenDef makeChiefProfile() {
           {.name = "Image1", .kind = Kind::Image, .rect = {2400, 240, 3000, 4500}, .picture = "form4-photo-left.jpg"},
       },
       .handlers = {
-          {"Form4", Event::Load, placeTopmost},
-          {"Image5", Event::Click, backToDirectory},
+          {"Form4", Event::Load, placeTopmost()},
+          {"Image5", Event::Click, backTo(Form3)},
       },
   };
 }
@@ -90,8 +89,8 @@ ScreenDef makePage(const Page &page) {
       .picture = page.picture,
       .controls = {{.name = "Image1", .kind = Kind::Image, .rect = page.hotspot}},
       .handlers = {
-          {page.name, Event::Load, placeTopmost},
-          {"Image1", Event::Click, backToDirectory},
+          {page.name, Event::Load, placeTopmost()},
+          {"Image1", Event::Click, backTo(Form3)},
       },
   };
 }

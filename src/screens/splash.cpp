@@ -25,27 +25,10 @@ const ScreenDef &splash() {
           {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form1-normal.jpg"},
       },
       .handlers = {
-          {"Form1", Event::Load,
-           [](Form &f) {
-             f.placeTopmost();
-             f.setVisible("Image1", true);
-             f.setVisible("Image2", false);
-           }},
-          {"Label1", Event::MouseMove,
-           [](Form &f) {
-             f.setVisible("Image1", false);
-             f.setVisible("Image2", true);
-           }},
-          {"Image2", Event::MouseMove,
-           [](Form &f) {
-             f.setVisible("Image1", true);
-             f.setVisible("Image2", false);
-           }},
-          {"Label1", Event::Click,
-           [](Form &f) {
-             f.closePlayer();
-             f.switchTo(Form2);
-           }},
+          {"Form1", Event::Load, placeTopmost() + setVisible({"Image1"}, true) + setVisible({"Image2"}, false)},
+          {"Label1", Event::MouseMove, setVisible({"Image1"}, false) + setVisible({"Image2"}, true)},
+          {"Image2", Event::MouseMove, setVisible({"Image1"}, true) + setVisible({"Image2"}, false)},
+          {"Label1", Event::Click, closePlayer() + switchTo(Form2)},
       },
   };
   return def;

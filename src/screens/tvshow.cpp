@@ -28,8 +28,8 @@ const ScreenDef &tvShow() {
           {.name = "Image1", .kind = Kind::Image, .rect = {240, 600, 2205, 915}, .picture = "form18-logo.jpg"},
       },
       .handlers = {
-          {"Form18", Event::Load, placeTopmost},
-          {"Image5", Event::Click, [](Form &f) { f.switchTo(Form2); }},
+          {"Form18", Event::Load, placeTopmost()},
+          {"Image5", Event::Click, backTo(Form2)},
       },
   };
   return def;

@@ -95,7 +95,8 @@ class ControlAccessible final : public QAccessibleInterface,
     QStringList names;
     if (!screen_ || control_ < 0) return names;
     const ScreenDef &def = screen_->definition();
-    const std::string_view clicked = entry_->pressThrough.empty() ? entry_->control : entry_->pressThrough;
+    const std::string_view twin = def.controls[std::size_t(control_)].twin;
+    const std::string_view clicked = twin.empty() ? entry_->control : twin;
     if (def.handlerFor(clicked, Event::Click)) names << pressAction();
     if (!entry_->doubleClick.isEmpty() && def.handlerFor(entry_->control, Event::DblClick)) names << kDoubleClick;
     return names;
@@ -121,7 +122,9 @@ class ControlAccessible final : public QAccessibleInterface,
     if (!screen_ || control_ < 0 || !actionNames().contains(action)) return;
     ScreenWidget *screen = screen_.data();
     const int control = control_;
-    const int twin = entry_->pressThrough.empty() ? -1 : screen->definition().indexOf(entry_->pressThrough);
+    // An entry shows its twin while the pointer is on it; pressing the entry
+    // points at it and clicks the twin, as the mouse does.
+    const int twin = screen->definition().indexOf(screen->definition().controls[std::size_t(control)].twin);
     const Event event = action == kDoubleClick ? Event::DblClick : Event::Click;
     QMetaObject::invokeMethod(
         screen,

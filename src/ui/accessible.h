@@ -26,9 +26,6 @@ struct AccessibleControl {
   Role role;
   QString name{};         // empty: a label reads its caption
   QString description{};  // for a picture: what it shows
-  // A menu entry shows its clickable twin while the pointer is on it; pressing
-  // the entry points at it and clicks the twin, as the mouse does.
-  std::string_view pressThrough{};
   QString doubleClick{};  // what a double click does, where it differs from a click
 };
 

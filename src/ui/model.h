@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,6 @@ enum FormId : int {
   Form20
 };
 inline constexpr int kFormCount = 20;
-
-class Form;
 
 namespace ui {
 
@@ -96,9 +95,66 @@ struct Control {
   int borderWidth = 1;
   int tabIndex = 0;
   std::string_view media{};  // a player's music file, in the installation folder
+  // A highlighted twin that shows while the pointer is on this control and
+  // takes its click.
+  std::string_view twin{};
 };
 
-using Action = void (*)(Form &);
+// What a handler does, as data: the screens it leads to can be read off it.
+enum class Verb { SetVisible, SetCaption, ShowTwin, HideTwins, SwitchTo, Show, ClosePlayer, End, PlaceTopmost };
+
+struct Step {
+  Verb verb;
+  std::string_view control{};  // SetVisible, SetCaption
+  bool visible = false;        // SetVisible
+  std::string_view text{};     // SetCaption, UTF-8
+  FormId screen{};             // SwitchTo, Show
+  bool back = false;           // SwitchTo: the way back to the screen the user came from
+};
+
+struct Action {
+  std::vector<Step> steps;
+  Action() = default;
+  Action(Step step) : steps{step} {}
+  friend Action operator+(Action first, const Action &then) {
+    first.steps.insert(first.steps.end(), then.steps.begin(), then.steps.end());
+    return first;
+  }
+};
+
+// The handlers' vocabulary.
+inline Action setVisible(std::initializer_list<std::string_view> controls, bool visible) {
+  Action a;
+  for (std::string_view c : controls) a.steps.push_back({.verb = Verb::SetVisible, .control = c, .visible = visible});
+  return a;
+}
+inline Action setCaption(std::string_view control, std::string_view utf8) {
+  return Step{.verb = Verb::SetCaption, .control = control, .text = utf8};
+}
+inline Action showTwin() {  // of the control the event came to
+  return Step{.verb = Verb::ShowTwin};
+}
+inline Action hideTwins() {  // every twin on the screen
+  return Step{.verb = Verb::HideTwins};
+}
+inline Action switchTo(FormId screen) {  // hide this screen, then show that one
+  return Step{.verb = Verb::SwitchTo, .screen = screen};
+}
+inline Action backTo(FormId screen) {  // a switch to the screen the user came from
+  return Step{.verb = Verb::SwitchTo, .screen = screen, .back = true};
+}
+inline Action show(FormId screen) {
+  return Step{.verb = Verb::Show, .screen = screen};
+}
+inline Action closePlayer() {
+  return Step{.verb = Verb::ClosePlayer};
+}
+inline Action end() {
+  return Step{.verb = Verb::End};
+}
+inline Action placeTopmost() {
+  return Step{.verb = Verb::PlaceTopmost};
+}
 
 // One handler per (control, event); the screen's own events use the screen's name.
 struct Handler {
@@ -116,9 +172,12 @@ struct ScreenDef {
   bool icon = false;
   std::vector<Control> controls;  // stacking order, top-most first
   std::vector<Handler> handlers;
+  // Its clicks open too many screens to have them all ready: each is got
+  // ready when the pointer comes to what opens it.
+  bool opensOneAtATime = false;
 
-  int indexOf(std::string_view control) const;  // -1 if there is none
-  Action handlerFor(std::string_view target, Event event) const;
+  int indexOf(std::string_view control) const;                           // -1 if there is none
+  const Action *handlerFor(std::string_view target, Event event) const;  // null if there is none
   QSize pixelSize() const;
 };
 
@@ -143,6 +202,28 @@ struct ScreenState {
   std::vector<bool> visible;
   std::vector<QString> caption;  // labels and text boxes; CR LF between lines
 };
+
+// What a handler may do to its screen and beyond. Each operation checks its
+// own outcome and raises a RuntimeError when it fails; End does not return.
+class Verbs {
+ public:
+  virtual ~Verbs() = default;
+  virtual void setVisible(std::string_view control, bool visible) = 0;
+  virtual void setCaption(std::string_view control, std::string_view utf8) = 0;
+  virtual void switchTo(FormId target) = 0;
+  virtual void show(FormId target) = 0;
+  virtual void closePlayer() = 0;
+  [[noreturn]] virtual void end() = 0;
+  virtual void placeTopmost() = 0;
+};
+
+// Carries out a handler of a screen, on behalf of the control (or screen)
+// named self, step by step.
+void perform(const Action &action, Verbs &verbs, const ScreenDef &def, std::string_view self);
+
+// The screens that an action opens ahead of the user (not the way back, not
+// the screen itself), in order.
+std::vector<FormId> opens(const Action &action, FormId self);
 
 // Every picture that a screen can show, and those it shows in a state.
 std::vector<std::string_view> picturesOf(const ScreenDef &def);
