@@ -30,15 +30,24 @@ constexpr Colour kLightYellow = 0x0080FFFF;
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kDarkRed = 0x00000080;
 
+// The separators are decoration.
 Control separator(std::string_view name, int left) {
   return {.name = name, .kind = Kind::Image, .rect = {left, 5040, 30, 495}, .visible = false,
-          .picture = "form2-separator.gif"};
+          .picture = "form2-separator.gif", .role = Role::Hidden};
 }
 
-// A section's entry, or (no twin) the highlighted twin that shows in its place.
-Control entry(std::string_view name, int left, int width, std::string_view picture, std::string_view twin = {}) {
+// A section's entry, read as a button.
+Control entry(std::string_view name, int left, int width, std::string_view picture, std::string_view twin,
+              int readingOrder, std::string_view accessibleName, std::string_view description) {
   return {.name = name, .kind = Kind::Image, .rect = {left, 5040, width, 495}, .visible = false,
-          .picture = picture, .twin = twin};
+          .picture = picture, .twin = twin, .role = Role::Button, .accessibleName = accessibleName,
+          .accessibleDescription = description, .readingOrder = readingOrder};
+}
+
+// The highlighted twin of an entry: the entry itself to a screen reader.
+Control highlight(std::string_view name, int left, int width, std::string_view picture) {
+  return {.name = name, .kind = Kind::Image, .rect = {left, 5040, width, 495}, .visible = false,
+          .picture = picture, .role = Role::Hidden};
 }
 
 }  // namespace
@@ -47,16 +56,20 @@ const ScreenDef &mainMenu() {
   static const ScreenDef def{
       .id = Form2,
       .name = "Form2",
+      .accessibleName = "Kirmavo — главное меню",
+      .accessibleDescription = "Ведущий говорит с вами через облачко с репликой",
       .width = 6720,
       .height = 5625,
       .backColor = kBlack,
       .controls = {
           {.name = "Label3", .kind = Kind::Label, .rect = {120, 4680, 855, 255}, .caption = "E X I T",
-           .foreColor = kPalePink, .font = bold(12), .tabIndex = 2},
+           .foreColor = kPalePink, .font = bold(12), .tabIndex = 2, .role = Role::Button,
+           .accessibleDescription = "Открывает экран «О программе» поверх меню", .readingOrder = 6},
           {.name = "Shape2", .kind = Kind::Shape, .rect = {5040, 4440, 2055, 495},
            .shape = ShapeStyle::RoundedRectangle, .borderColor = kRed},
           {.name = "Label2", .kind = Kind::Label, .rect = {5160, 4560, 4095, 255}, .caption = "О программе",
-           .foreColor = kPaleBlue, .font = bold(9.75), .tabIndex = 1},
+           .foreColor = kPaleBlue, .font = bold(9.75), .tabIndex = 1, .role = Role::Button,
+           .accessibleDescription = "Открывает экран «О программе»", .readingOrder = 7},
           {.name = "Shape1", .kind = Kind::Shape, .rect = {3240, 840, 3255, 1215},
            .shape = ShapeStyle::RoundedRectangle, .borderColor = kDarkRed},
           separator("Image13", 6600),
@@ -67,24 +80,41 @@ const ScreenDef &mainMenu() {
           separator("Image7", 1680),
           separator("Image10", 1455),
           separator("Image14", 0),
-          entry("Image21", 5280, 1365, "form2-tvshow-dark.gif"),
-          entry("Image20", 3480, 1650, "form2-multimedia-dark.gif"),
-          entry("Image19", 1680, 1740, "form2-afisha-dark.gif"),
-          entry("Image18", 0, 1515, "form2-residents-dark.gif"),
-          {.name = "Image17", .kind = Kind::Image, .rect = {2160, 1200, 975, 1815}, .visible = false},
+          highlight("Image21", 5280, 1365, "form2-tvshow-dark.gif"),
+          highlight("Image20", 3480, 1650, "form2-multimedia-dark.gif"),
+          highlight("Image19", 1680, 1740, "form2-afisha-dark.gif"),
+          highlight("Image18", 0, 1515, "form2-residents-dark.gif"),
+          {.name = "Image17", .kind = Kind::Image, .rect = {2160, 1200, 975, 1815}, .visible = false,
+           .role = Role::Button, .accessibleName = "Ткнуть ведущего ещё раз",
+           .accessibleDescription = "Ведущий обидится, и программа закроется", .readingOrder = 5},
           {.name = "Label1", .kind = Kind::Label, .rect = {3360, 960, 3135, 975}, .caption = kInstruction,
-           .foreColor = kLightYellow, .tabIndex = 0},
+           .foreColor = kLightYellow, .tabIndex = 0, .role = Role::Text, .accessibleDescription = "Реплика ведущего",
+           .readingOrder = 2},
           {.name = "Line2", .kind = Kind::Line, .rect = {3360, 2040, 2880, 2640}, .borderColor = kDarkRed},
           {.name = "Line1", .kind = Kind::Line, .rect = {3240, 1920, 2880, 2640}, .borderColor = kDarkRed},
-          entry("Image6", 5280, 1365, "form2-tvshow.gif", "Image21"),
-          entry("Image5", 3480, 1650, "form2-multimedia.gif", "Image20"),
-          entry("Image4", 1680, 1740, "form2-afisha.gif", "Image19"),
-          entry("Image3", 0, 1515, "form2-residents.gif", "Image18"),
+          entry("Image6", 5280, 1365, "form2-tvshow.gif", "Image21", 11, "TV-шоу", "Пункт меню TV-SHOW: телеверсия шоу"),
+          entry("Image5", 3480, 1650, "form2-multimedia.gif", "Image20", 10, "Мультимедиа",
+                "Пункт меню MULTIMEDIA: шуточные новости и обои для рабочего стола"),
+          entry("Image4", 1680, 1740, "form2-afisha.gif", "Image19", 9, "Афиша",
+                "Пункт меню AFISHA: концерты и заказ столиков"),
+          entry("Image3", 0, 1515, "form2-residents.gif", "Image18", 8, "Резиденты",
+                "Пункт меню RESIDENTS: резиденты шоу и их биографии"),
           {.name = "Image16", .kind = Kind::Image, .rect = {1950, 1080, 1365, 1980}, .visible = false,
-           .picture = "form2-closeup.bmp"},
-          {.name = "Image15", .kind = Kind::Image, .rect = {960, 1440, 3600, 3315}, .picture = "form2-host.jpg"},
-          {.name = "Image2", .kind = Kind::Image, .rect = {0, 0, 6720, 1395}, .picture = "form2-logo.bmp"},
-          {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form2-background.jpg"},
+           .picture = "form2-closeup.bmp", .role = Role::Button, .accessibleName = "Голова ведущего крупным планом",
+           .accessibleDescription = "Ведущий широко улыбается. Ещё одно нажатие — и он обидится", .readingOrder = 4,
+           .doubleClickText = "Ведущий обижается: программа закрывается"},
+          {.name = "Image15", .kind = Kind::Image, .rect = {960, 1440, 3600, 3315}, .picture = "form2-host.jpg",
+           .role = Role::Button, .accessibleName = "Ведущий",
+           .accessibleDescription = "Улыбающийся ведущий в очках и тёмном костюме. Ведущий не любит, когда в него тыкают",
+           .readingOrder = 3},
+          {.name = "Image2", .kind = Kind::Image, .rect = {0, 0, 6720, 1395}, .picture = "form2-logo.bmp",
+           .role = Role::Button, .accessibleName = "Логотип VOSTREL",
+           .accessibleDescription = "Тест на трезвость: нажмите на логотип лучшего в мире комедийного клуба, и "
+                                    "откроется меню разделов",
+           .readingOrder = 1},
+          // The backdrop repeats what the logo and the host show.
+          {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form2-background.jpg",
+           .role = Role::Hidden},
       },
       .handlers = {
           {"Form2", Event::Load, placeTopmost()},

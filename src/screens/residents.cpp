@@ -14,10 +14,13 @@ namespace {
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kLightYellow = 0x0080FFFF;
 
-// Every name: a centred light-yellow label over a red rounded frame.
-Control name(std::string_view label, Twips rect, Font font, int tabIndex, std::string_view caption) {
+// Every name: a centred light-yellow label over a red rounded frame, read as
+// a button; the screen reader reads the top row, the centre, the bottom row.
+Control name(std::string_view label, Twips rect, Font font, int tabIndex, int readingOrder,
+             std::string_view caption) {
   return {.name = label, .kind = Kind::Label, .rect = rect, .caption = caption, .foreColor = kLightYellow,
-          .font = font, .alignment = Alignment::Centre, .tabIndex = tabIndex};
+          .font = font, .alignment = Alignment::Centre, .tabIndex = tabIndex, .role = Role::Button,
+          .accessibleDescription = "Страница резидента", .readingOrder = readingOrder};
 }
 
 Control frame(std::string_view shape, Twips rect) {
@@ -31,27 +34,30 @@ const ScreenDef &residents() {
   static const ScreenDef def{
       .id = Form3,
       .name = "Form3",
+      .accessibleName = "Kirmavo — резиденты",
+      .accessibleDescription = "Тринадцать резидентов шоу; имя открывает страницу резидента",
       .width = 12240,
       .height = 2580,
       .backColor = kRed,
       .picture = "form3-banner.jpg",
+      .pictureName = std::string(kBanner),
       .controls = {
           {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {1080, 1320, 15, 15}, .tabIndex = 13,
            .media = "02-Mother.mp3"},
-          {.name = "Image1", .kind = Kind::Image, .rect = {120, 2160, 300, 285}, .picture = "back-arrow.gif"},
-          name("Label13", {2400, 2040, 1695, 495}, bold(8.25), 12, "Илья Вечеров"),
-          name("Label12", {4320, 2040, 1695, 495}, bold(8.25), 11, "Стёпа «Абонент» Звонарёв"),
-          name("Label11", {6240, 2040, 1695, 495}, bold(8.25), 10, "Арсений «Чемпион» Гантелин"),
-          name("Label10", {8160, 2040, 1695, 495}, bold(8.25), 9, "Глеб Облачков"),
-          name("Label9", {10080, 2040, 1695, 495}, bold(8.25), 8, "Эльдар Тростин"),
-          name("Label8", {10080, 0, 1695, 495}, bold(8.25), 7, "Вадим \"Шпаргалка\" Листиков"),
-          name("Label7", {8160, 0, 1695, 495}, bold(8.25), 6, "Гена «Аккорд» Переборов"),
-          name("Label6", {6240, 0, 1695, 495}, kDefaultFont, 5, "Макар Добродушенко (Весёлый Хутор)"),
-          name("Label5", {4320, 0, 1695, 495}, bold(8.25), 4, "Богдан Пампух (Весёлый Хутор)"),
-          name("Label4", {2400, 0, 1695, 495}, bold(8.25), 3, "Аполлон Шарфиков"),
-          name("Label3", {480, 0, 1695, 495}, bold(9.75), 2, "Лев Шляпкин"),
-          name("Label2", {4800, 1080, 2655, 495}, bold(13.5), 1, "Шеф"),
-          name("Label1", {480, 2040, 1695, 495}, bold(8.25), 0, "Толя «Устав» Кирзов"),
+          backArrow("Image1", 120, 2160, 14),
+          name("Label13", {2400, 2040, 1695, 495}, bold(8.25), 12, 9, "Илья Вечеров"),
+          name("Label12", {4320, 2040, 1695, 495}, bold(8.25), 11, 10, "Стёпа «Абонент» Звонарёв"),
+          name("Label11", {6240, 2040, 1695, 495}, bold(8.25), 10, 11, "Арсений «Чемпион» Гантелин"),
+          name("Label10", {8160, 2040, 1695, 495}, bold(8.25), 9, 12, "Глеб Облачков"),
+          name("Label9", {10080, 2040, 1695, 495}, bold(8.25), 8, 13, "Эльдар Тростин"),
+          name("Label8", {10080, 0, 1695, 495}, bold(8.25), 7, 6, "Вадим \"Шпаргалка\" Листиков"),
+          name("Label7", {8160, 0, 1695, 495}, bold(8.25), 6, 5, "Гена «Аккорд» Переборов"),
+          name("Label6", {6240, 0, 1695, 495}, kDefaultFont, 5, 4, "Макар Добродушенко (Весёлый Хутор)"),
+          name("Label5", {4320, 0, 1695, 495}, bold(8.25), 4, 3, "Богдан Пампух (Весёлый Хутор)"),
+          name("Label4", {2400, 0, 1695, 495}, bold(8.25), 3, 2, "Аполлон Шарфиков"),
+          name("Label3", {480, 0, 1695, 495}, bold(9.75), 2, 1, "Лев Шляпкин"),
+          name("Label2", {4800, 1080, 2655, 495}, bold(13.5), 1, 7, "Шеф"),
+          name("Label1", {480, 2040, 1695, 495}, bold(8.25), 0, 8, "Толя «Устав» Кирзов"),
           frame("Shape13", {4800, 960, 2655, 735}),
           frame("Shape12", {8160, -480, 1695, 1095}),
           frame("Shape11", {10080, -480, 1695, 1095}),

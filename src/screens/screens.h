@@ -31,4 +31,14 @@ std::vector<FormId> nextScreens(FormId id);
 // window's pixels, while the pointer stays there.
 std::optional<FormId> opensOnClick(FormId id, std::string_view control);
 
+// What a screen reader reads of the banner of the directory and the listing.
+inline constexpr std::string_view kBanner = "Баннер VOSTREL: силуэты резидентов на красной сцене";
+
+// The red arrow back to the main menu.
+inline ui::Control backArrow(std::string_view name, int left, int top, int readingOrder) {
+  return {.name = name, .kind = ui::Kind::Image, .rect = {left, top, 300, 285}, .picture = "back-arrow.gif",
+          .role = ui::Role::Button, .accessibleName = "Назад в главное меню",
+          .accessibleDescription = "Красная стрелка влево", .readingOrder = readingOrder};
+}
+
 }  // namespace kirmavo::screens

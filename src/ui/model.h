@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,18 @@ enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class ShapeStyle { Rectangle = 0, RoundedRectangle = 4 };
 enum class Event { Load, Click, DblClick, MouseMove };
 
+// What a control is to a screen reader. Frames, lines and players draw
+// nothing to read and keep Unset; every image, label and text box says what
+// it is, Hidden included.
+enum class Role {
+  Unset,
+  Hidden,   // decoration, or the highlighted twin of another control
+  Picture,  // shows something: read by its alternative text
+  Button,   // takes a click: named by what it does
+  Text,     // a label read by its caption
+  TextBox,  // a read-only text box, read by its name and its text
+};
+
 // Left, Top, Width, Height in twips; for a Line: X1, Y1, X2, Y2.
 struct Twips {
   int left = 0, top = 0, width = 0, height = 0;
@@ -98,6 +111,15 @@ struct Control {
   // A highlighted twin that shows while the pointer is on this control and
   // takes its click.
   std::string_view twin{};
+  // What a screen reader reads, UTF-8: the role, the name (empty: a label
+  // reads its caption), what a picture shows or a button does, the place in
+  // the reading order (top to bottom, left to right), and what a double
+  // click does where it differs from a click.
+  Role role = Role::Unset;
+  std::string_view accessibleName{};
+  std::string_view accessibleDescription{};
+  int readingOrder = 0;
+  std::string_view doubleClickText{};
 };
 
 // What a handler does, as data: the screens it leads to can be read off it.
@@ -166,9 +188,15 @@ struct Handler {
 struct ScreenDef {
   FormId id;
   std::string_view name;
+  // What a screen reader reads of the window, UTF-8.
+  std::string accessibleName{};
+  std::string accessibleDescription{};
   int width = 0, height = 0;  // client area, twips
   Colour backColor = kBlack;
   std::string_view picture{};
+  // What it reads of the screen's picture, first; no name: it stays out.
+  std::string pictureName{};
+  std::string pictureDescription{};
   bool icon = false;
   std::vector<Control> controls;  // stacking order, top-most first
   std::vector<Handler> handlers;
