@@ -140,6 +140,7 @@ const ScreenDef &mainMenu() {
           {"Label2", Event::Click, switchTo(Form20)},
           {"Label3", Event::Click, show(Form2) + show(Form20)},
       },
+      .keepsWindow = true,
   };
   return def;
 }
