@@ -1,5 +1,6 @@
 // What a hostile user tries on the real widgets: double clicks with every
-// button, and reading the text boxes' scroll bars on the dark screens.
+// button, clicks while the report of a failed step is open, and reading the
+// text boxes' scroll bars on the dark screens.
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionSlider>

@@ -1,5 +1,6 @@
-// The screen registry: one slot per screen, filled at the screen's first Show
-// and kept until the program ends; Show, Hide, End and the failure rule.
+// The shell: it makes the screens of a catalogue, each at its first Show or
+// ahead of it, and keeps each instance until the program ends (a hidden one
+// may give back its window); Show, Hide, End and the failure rule.
 #pragma once
 
 #include <QObject>
