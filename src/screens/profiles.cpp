@@ -1,9 +1,16 @@
 // Form4 to Form16, the residents' profiles. Form4 is built from controls; the
 // other twelve are each one designed page with a hotspot over its drawn
 // "ВСЕ РЕЗИДЕНТЫ" button. Every profile leads only back to the directory.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
 #include <array>
+#include <string>
 #include <utility>
 
+#include "screens/pages.h"
 #include "screens/residents.h"
 
 namespace kirmavo::screens {
@@ -18,81 +25,96 @@ namespace {
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kLightYellow = 0x0080FFFF;
-constexpr Colour kOrange = 0x000080FF;
-constexpr Colour kLightRed = 0x008080FF;
-constexpr Colour kLightBlue = 0x00FF8080;
-constexpr Colour kGreen = 0x0000FF00;
 
 // The non-breaking spaces keep each dash on the line of the word before it.
 constexpr std::string_view kChiefBiography =
     "Шеф\u00A0– капитан резидентов и самый громкий голос на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве он мечтал стать генералом. Теперь он командует смехом\u00A0– и зал слушается без приказа. Шутит строго по уставу. ";
 
-void backToDirectory(Form &f) { f.switchTo(Form3); }
+
+// What a screen reader calls a resident's profile.
+std::string windowName(FormId id) {
+  return "Kirmavo — резидент: " + std::string(residentName(id));
+}
+
+// The resident's story, as the designed page shows it.
+std::string biography(FormId id) {
+  QFile file(QStringLiteral(":/texts/residents.json"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).array()) {
+    const QJsonObject o = v.toObject();
+    if (o[QLatin1String("form")].toInt() != int(id)) continue;
+    const QJsonValue bio = o[QLatin1String("bio")];
+    if (!bio.isArray()) return bio.toString().trimmed().toStdString();
+    QStringList lines;
+    for (const QJsonValue &line : bio.toArray()) lines << line.toString();
+    return lines.join(QLatin1Char(' ')).toStdString();
+  }
+  return {};
+}
+
+// The way back to the directory.
+constexpr std::string_view kAllResidents = "Все резиденты";
+constexpr std::string_view kToDirectory = "Кнопка «ВСЕ РЕЗИДЕНТЫ»: назад к списку резидентов";
+
+Control allResidents(std::string_view name, Twips rect, int readingOrder, std::string_view picture = {}) {
+  return {.name = name, .kind = Kind::Image, .rect = rect, .picture = picture, .role = Role::Button,
+          .accessibleName = kAllResidents, .accessibleDescription = kToDirectory, .readingOrder = readingOrder};
+}
 
 ScreenDef makeChiefProfile() {
   return {
       .id = Form4,
       .name = "Form4",
+      .accessibleName = windowName(Form4),
       .width = 11895,
       .height = 5790,
       .backColor = kSystemWindowText,
       .controls = {
-          {.name = "Image5", .kind = Kind::Image, .rect = {360, 5160, 1635, 285}, .picture = "form4-button.gif"},
+          allResidents("Image5", {360, 5160, 1635, 285}, 7, "form4-button.gif"),
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = kChiefBiography,
-           .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 1},
+           .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 1, .role = Role::Text, .readingOrder = 6},
           {.name = "Label2", .kind = Kind::Label, .rect = {-120, 720, 2655, 495}, .caption = residentName(Form4),
-           .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre, .tabIndex = 0},
-          {.name = "Image4", .kind = Kind::Image, .rect = {600, 360, 1125, 210}, .picture = "form4-heading.gif"},
+           .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre, .tabIndex = 0,
+           .role = Role::Text, .readingOrder = 2},
+          {.name = "Image4", .kind = Kind::Image, .rect = {600, 360, 1125, 210}, .picture = "form4-heading.gif",
+           .role = Role::Picture, .accessibleName = "RESIDENTS", .accessibleDescription = "Золотая надпись RESIDENTS",
+           .readingOrder = 1},
           {.name = "Shape1", .kind = Kind::Shape, .rect = {120, 120, 11655, 5535}, .borderColor = kRed,
            .borderWidth = 3},
-          {.name = "Image3", .kind = Kind::Image, .rect = {5520, 240, 3000, 4500}, .picture = "form4-photo-middle.jpg"},
-          {.name = "Image2", .kind = Kind::Image, .rect = {8640, 240, 3000, 4500}, .picture = "form4-photo-right.jpg"},
-          {.name = "Image1", .kind = Kind::Image, .rect = {2400, 240, 3000, 4500}, .picture = "form4-photo-left.jpg"},
+          {.name = "Image3", .kind = Kind::Image, .rect = {5520, 240, 3000, 4500}, .picture = "form4-photo-middle.jpg",
+           .role = Role::Picture, .accessibleName = "Шеф в кителе",
+           .accessibleDescription = "Шеф в чёрном кителе с пуговицами показывает кулак, на синем фоне",
+           .readingOrder = 4},
+          {.name = "Image2", .kind = Kind::Image, .rect = {8640, 240, 3000, 4500}, .picture = "form4-photo-right.jpg",
+           .role = Role::Picture, .accessibleName = "Шеф на сцене",
+           .accessibleDescription = "Шеф с микрофоном в красном круге света на сцене VOSTREL", .readingOrder = 5},
+          {.name = "Image1", .kind = Kind::Image, .rect = {2400, 240, 3000, 4500}, .picture = "form4-photo-left.jpg",
+           .role = Role::Picture, .accessibleName = "Шеф в килте",
+           .accessibleDescription = "Шеф в пиджаке и клетчатом килте, руки скрещены, на красном фоне с логотипом VOSTREL",
+           .readingOrder = 3},
       },
       .handlers = {
-          {"Form4", Event::Load, placeTopmost},
-          {"Image5", Event::Click, backToDirectory},
+          {"Form4", Event::Load, placeTopmost()},
+          {"Image5", Event::Click, backTo(Form3)},
       },
   };
 }
-
-// The designed pages: the whole page is the screen's picture.
-struct Page {
-  FormId id;
-  std::string_view name;
-  int width, height;  // client area, twips
-  Colour backColor;
-  std::string_view picture;
-  Twips hotspot;
-};
-
-constexpr Page kPages[] = {
-    {Form5, "Form5", 8205, 5100, kOrange, "form5-page.jpg", {240, 4560, 1575, 255}},
-    {Form6, "Form6", 8220, 5190, kOrange, "form6-page.jpg", {240, 4680, 1575, 255}},
-    {Form7, "Form7", 8220, 5190, kOrange, "form7-page.jpg", {240, 4680, 1575, 255}},
-    {Form8, "Form8", 8220, 5190, kOrange, "form8-page.jpg", {240, 4680, 1575, 255}},
-    {Form9, "Form9", 8220, 5190, kOrange, "form9-page.jpg", {240, 4680, 1575, 255}},
-    {Form10, "Form10", 8235, 4920, kOrange, "form10-page.jpg", {240, 4320, 1695, 375}},
-    {Form11, "Form11", 8220, 4350, kLightRed, "form11-page.jpg", {240, 3840, 1575, 255}},
-    {Form12, "Form12", 8235, 5190, kLightRed, "form12-page.jpg", {240, 4680, 1575, 255}},
-    {Form13, "Form13", 8220, 5175, kLightRed, "form13-page.jpg", {240, 4680, 1575, 255}},
-    {Form14, "Form14", 8220, 5190, kLightBlue, "form14-page.jpg", {240, 4680, 1575, 255}},
-    {Form15, "Form15", 8220, 5190, kGreen, "form15-page.jpg", {240, 4680, 1575, 255}},
-    {Form16, "Form16", 8220, 6480, kOrange, "form16-page.jpg", {240, 5880, 1575, 375}},
-};
 
 ScreenDef makePage(const Page &page) {
   return {
       .id = page.id,
       .name = page.name,
+      .accessibleName = windowName(page.id),
       .width = page.width,
       .height = page.height,
       .backColor = page.backColor,
       .picture = page.picture,
-      .controls = {{.name = "Image1", .kind = Kind::Image, .rect = page.hotspot}},
+      .pictureName = std::string(residentName(page.id)) + ": рисунок, имя и биография",
+      .pictureDescription = biography(page.id),
+      .controls = {allResidents("Image1", page.hotspot, 1)},
       .handlers = {
-          {page.name, Event::Load, placeTopmost},
-          {"Image1", Event::Click, backToDirectory},
+          {page.name, Event::Load, placeTopmost()},
+          {"Image1", Event::Click, backTo(Form3)},
       },
   };
 }

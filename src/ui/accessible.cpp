@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <algorithm>
 #include <climits>
 
 #include "ui/screenwidget.h"
@@ -12,7 +13,7 @@ namespace kirmavo::ui {
 
 namespace {
 
-AccessibleTable table = nullptr;
+bool installed = false;
 
 const QString kDoubleClick = QStringLiteral("doubleClick");
 
@@ -27,8 +28,7 @@ class ControlAccessible final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
                                 public QAccessibleImageInterface {
  public:
-  ControlAccessible(ScreenWidget *screen, int control, const AccessibleControl *entry, const AccessibleScreen &table)
-      : screen_(screen), control_(control), entry_(entry), table_(table) {}
+  ControlAccessible(ScreenWidget *screen, int control) : screen_(screen), control_(control) {}
 
   bool isValid() const override { return !screen_.isNull(); }
   QObject *object() const override { return nullptr; }
@@ -42,15 +42,17 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QString text(QAccessible::Text t) const override {
     if (!screen_) return {};
+    const ScreenDef &def = screen_->definition();
     if (control_ < 0)
-      return t == QAccessible::Name          ? table_.pictureName
-             : t == QAccessible::Description ? table_.pictureDescription
+      return t == QAccessible::Name          ? qstr(def.pictureName)
+             : t == QAccessible::Description ? qstr(def.pictureDescription)
                                              : QString();
     switch (t) {
       case QAccessible::Name:
-        return entry_->name.isEmpty() ? readable(screen_->state().caption[std::size_t(control_)]) : entry_->name;
+        return row().accessibleName.empty() ? readable(screen_->state().caption[std::size_t(control_)])
+                                            : qstr(row().accessibleName);
       case QAccessible::Description:
-        return entry_->description;
+        return qstr(row().accessibleDescription);
       default:
         return {};
     }
@@ -65,7 +67,7 @@ class ControlAccessible final : public QAccessibleInterface,
   }
 
   QAccessible::Role role() const override {
-    switch (control_ < 0 ? Role::Picture : entry_->role) {
+    switch (control_ < 0 ? Role::Picture : row().role) {
       case Role::Button:
         return QAccessible::Button;
       case Role::Text:
@@ -95,9 +97,9 @@ class ControlAccessible final : public QAccessibleInterface,
     QStringList names;
     if (!screen_ || control_ < 0) return names;
     const ScreenDef &def = screen_->definition();
-    const std::string_view clicked = entry_->pressThrough.empty() ? entry_->control : entry_->pressThrough;
+    const std::string_view clicked = row().twin.empty() ? row().name : row().twin;
     if (def.handlerFor(clicked, Event::Click)) names << pressAction();
-    if (!entry_->doubleClick.isEmpty() && def.handlerFor(entry_->control, Event::DblClick)) names << kDoubleClick;
+    if (!row().doubleClickText.empty() && def.handlerFor(row().name, Event::DblClick)) names << kDoubleClick;
     return names;
   }
 
@@ -109,7 +111,7 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QString localizedActionDescription(const QString &action) const override {
     if (action == pressAction()) return QStringLiteral("то же, что щелчок мышью");
-    if (action == kDoubleClick) return entry_->doubleClick;
+    if (action == kDoubleClick) return qstr(row().doubleClickText);
     return {};
   }
 
@@ -121,7 +123,9 @@ class ControlAccessible final : public QAccessibleInterface,
     if (!screen_ || control_ < 0 || !actionNames().contains(action)) return;
     ScreenWidget *screen = screen_.data();
     const int control = control_;
-    const int twin = entry_->pressThrough.empty() ? -1 : screen->definition().indexOf(entry_->pressThrough);
+    // An entry shows its twin while the pointer is on it; pressing the entry
+    // points at it and clicks the twin, as the mouse does.
+    const int twin = screen->definition().indexOf(screen->definition().controls[std::size_t(control)].twin);
     const Event event = action == kDoubleClick ? Event::DblClick : Event::Click;
     QMetaObject::invokeMethod(
         screen,
@@ -141,30 +145,36 @@ class ControlAccessible final : public QAccessibleInterface,
   QPoint imagePosition() const override { return rect().topLeft(); }
 
  private:
+  const Control &row() const { return screen_->definition().controls[std::size_t(control_)]; }
+
   QPointer<ScreenWidget> screen_;
   int control_;
-  const AccessibleControl *entry_;
-  const AccessibleScreen &table_;
 };
 
 // A screen: a window named for what it shows, whose children are its shown
 // controls in reading order.
 class ScreenAccessible final : public QAccessibleWidget {
  public:
-  ScreenAccessible(ScreenWidget *screen, const AccessibleScreen &table)
-      : QAccessibleWidget(screen, QAccessible::Window), table_(table), seen_(screen->state()) {
+  explicit ScreenAccessible(ScreenWidget *screen)
+      : QAccessibleWidget(screen, QAccessible::Window), seen_(screen->state()) {
     const ScreenDef &def = screen->definition();
-    if (!table.pictureName.isEmpty()) add(-1, nullptr);
-    for (const AccessibleControl &entry : table.controls) {
-      const int control = def.indexOf(entry.control);
-      if (control < 0 || entry.role == Role::Hidden) continue;
-      if (entry.role == Role::TextBox) {
-        QPlainTextEdit *box = screen->textBox(control);
-        box->setAccessibleName(entry.name);
-        box->setAccessibleDescription(entry.description);
+    if (!def.pictureName.empty()) children_.push_back({-1});
+    for (std::size_t i = 0; i < def.controls.size(); ++i) {
+      const Control &c = def.controls[i];
+      if (c.role == Role::Unset || c.role == Role::Hidden) continue;
+      if (c.role == Role::TextBox) {
+        QPlainTextEdit *box = screen->textBox(int(i));
+        box->setAccessibleName(qstr(c.accessibleName));
+        box->setAccessibleDescription(qstr(c.accessibleDescription));
       }
-      add(control, &entry);
+      children_.push_back({int(i)});
     }
+    std::stable_sort(children_.begin(), children_.end(), [&def](const Child &a, const Child &b) {
+      const auto order = [&def](const Child &c) {
+        return c.control < 0 ? -1 : def.controls[std::size_t(c.control)].readingOrder;
+      };
+      return order(a) < order(b);
+    });
   }
 
   ~ScreenAccessible() override {
@@ -173,8 +183,8 @@ class ScreenAccessible final : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return table_.name;
-    if (t == QAccessible::Description) return table_.description;
+    if (t == QAccessible::Name) return qstr(screen()->definition().accessibleName);
+    if (t == QAccessible::Description) return qstr(screen()->definition().accessibleDescription);
     return QAccessibleWidget::text(t);
   }
 
@@ -195,9 +205,9 @@ class ScreenAccessible final : public QAccessibleWidget {
   QAccessibleInterface *childAt(int x, int y) const override {
     // Text boxes are windows above the drawn controls; among those, the first
     // in the stacking order lies on top; the screen's picture lies beneath.
-    const auto depth = [](const Child &c) {
+    const auto depth = [this](const Child &c) {
       if (c.control < 0) return INT_MAX;
-      return c.entry->role == Role::TextBox ? -1 : c.control;
+      return role(c) == Role::TextBox ? -1 : c.control;
     };
     const Child *top = nullptr;
     for (std::size_t k : shown())
@@ -229,21 +239,23 @@ class ScreenAccessible final : public QAccessibleWidget {
         send(QAccessible::ObjectHide);
         send(QAccessible::ObjectDestroyed);
       }
-      if (renamed && now.visible[i] && children_[k].entry->name.isEmpty()) send(QAccessible::NameChanged);
+      if (renamed && now.visible[i] && screen()->definition().controls[i].accessibleName.empty())
+        send(QAccessible::NameChanged);
     }
   }
 
  private:
   struct Child {
     int control;  // -1: the screen's picture
-    const AccessibleControl *entry;
     mutable QAccessibleInterface *iface = nullptr;
     mutable QAccessible::Id id = 0;
   };
 
   ScreenWidget *screen() const { return static_cast<ScreenWidget *>(widget()); }
 
-  void add(int control, const AccessibleControl *entry) { children_.push_back({control, entry}); }
+  Role role(const Child &c) const {
+    return c.control < 0 ? Role::Picture : screen()->definition().controls[std::size_t(c.control)].role;
+  }
 
   std::vector<std::size_t> shown() const {
     std::vector<std::size_t> list;
@@ -256,35 +268,34 @@ class ScreenAccessible final : public QAccessibleWidget {
   QAccessibleInterface *at(std::size_t k) const {
     const Child &c = children_[k];
     if (c.iface) return c.iface;
-    if (c.entry && c.entry->role == Role::TextBox) {
+    if (role(c) == Role::TextBox) {
       c.iface = QAccessible::queryAccessibleInterface(screen()->textBox(c.control));
     } else {
-      c.iface = new ControlAccessible(screen(), c.control, c.entry, table_);
+      c.iface = new ControlAccessible(screen(), c.control);
       c.id = QAccessible::registerAccessibleInterface(c.iface);
     }
     return c.iface;
   }
 
-  const AccessibleScreen &table_;
   ScreenState seen_;             // what the screen reader was last told
   std::vector<Child> children_;  // reading order
 };
 
 QAccessibleInterface *screenFactory(const QString &, QObject *object) {
   auto *screen = qobject_cast<ScreenWidget *>(object);
-  if (!screen || !table) return nullptr;
-  return new ScreenAccessible(screen, table(screen->definition().id));
+  if (!screen || !installed) return nullptr;
+  return new ScreenAccessible(screen);
 }
 
 }  // namespace
 
-void installAccessibility(AccessibleTable accessibleTable) {
-  if (!table) QAccessible::installFactory(screenFactory);
-  table = accessibleTable;
+void installAccessibility() {
+  if (!installed) QAccessible::installFactory(screenFactory);
+  installed = true;
 }
 
 void accessibleControlChanged(ScreenWidget &screen, int control) {
-  if (!table || !QAccessible::isActive()) return;
+  if (!installed || !QAccessible::isActive()) return;
   if (auto *iface = dynamic_cast<ScreenAccessible *>(QAccessible::queryAccessibleInterface(&screen)))
     iface->controlChanged(control);
 }
