@@ -59,12 +59,11 @@ double blocksWithDetail(const QImage &device, QRect logical) {
 class HiDpiTest : public QObject {
   Q_OBJECT
  private slots:
-  // First, while nothing else has asked for a picture.
   void aScreenDecodesOnlyThePicturesOfItsRatio() {
     Harness h;
     for (int id = Form1; id <= Form20; ++id) h.open(FormId(id));
     QTest::qWait(300);  // the pictures of the next screens, in idle moments
-    const QStringList decoded = ui::decodedPictures();
+    const QStringList decoded = h.shell.pictures().decoded();
     QVERIFY(decoded.size() >= 30);
     const QString suffix = QLatin1Char('@') + QString::number(ratio()) + QLatin1Char('x');
     for (const QString &key : decoded) {
@@ -138,14 +137,15 @@ class HiDpiTest : public QObject {
   }
 
   void picturesKeepTheirLogicalSizeAtEveryRatio() {
+    ui::Pictures pictures;
     for (std::string_view name : everyPicture()) {
-      const QSize logical = ui::picture(name).size();
+      const QSize logical = pictures.picture(name).size();
       const bool twice = hasDoubleSize(name);
       for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-        const QPixmap &drawn = ui::picture(name, r);
+        const QPixmap &drawn = pictures.picture(name, r);
         const QString where = QStringLiteral("%1 at %2").arg(ui::qstr(name)).arg(r);
         if (r == 1 || !twice) {
-          QVERIFY2(drawn.cacheKey() == ui::picture(name).cacheKey(), qPrintable(where));
+          QVERIFY2(drawn.cacheKey() == pictures.picture(name).cacheKey(), qPrintable(where));
           continue;
         }
         QVERIFY2(drawn.devicePixelRatio() == r, qPrintable(where));
