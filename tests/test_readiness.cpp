@@ -102,9 +102,9 @@ class ReadinessTest : public QObject {
                                                                            << "shown=2 painted=19 made=3,17,18,20";
     QTest::newRow("a section hidden longer ago is made only, as the menu opens it") << "shown=2 kept=2 hidden=19@300"
                                                                                     << "shown=2 made=3,17,18,19,20";
-    QTest::newRow("one hidden a moment ago beside the one the pointer is on")
+    QTest::newRow("the pointer on another entry a moment after: only that section painted")
         << "shown=2 kept=2 hidden=19@100 pointer=17"
-        << "shown=2 painted=17,19 made=3,18,20";
+        << "shown=2 painted=17 made=3,18,19,20";
     QTest::newRow("a section: the menu kept") << "shown=17 kept=2 hidden=2@5000"
                                               << "shown=17 painted=2 made=3,18,19,20";
     QTest::newRow("the directory with the pointer on a name: that profile painted ahead")
@@ -112,6 +112,11 @@ class ReadinessTest : public QObject {
         << "shown=3 painted=2,5 made=17,18,19,20";
     QTest::newRow("a profile hidden a moment ago") << "shown=3 kept=2,3 hidden=5@200"
                                                    << "shown=3 painted=2,5 made=17,18,19,20";
+    QTest::newRow("the pointer on another name a moment after: that profile instead")
+        << "shown=3 kept=2,3 hidden=5@100 pointer=6"
+        << "shown=3 painted=2,6 made=17,18,19,20";
+    QTest::newRow("the pointer back on its name: it stays") << "shown=3 kept=2,3 hidden=5@100 pointer=5"
+                                                            << "shown=3 painted=2,5 made=17,18,19,20";
     QTest::newRow("a profile hidden 0.3 s ago: let go") << "shown=3 kept=2,3 hidden=5@400"
                                                         << "shown=3 painted=2 made=17,18,19,20";
     QTest::newRow("a profile: the menu and the directory kept") << "shown=5 kept=2,3"
@@ -136,6 +141,7 @@ class ReadinessTest : public QObject {
     QTest::newRow("one hidden") << "shown=2 kept=2 hidden=19@100" << 200;
     QTest::newRow("the sooner of two") << "shown=2 kept=2 hidden=19@100,1@250" << 50;
     QTest::newRow("already due") << "shown=2 kept=2 hidden=19@300" << -1;
+    QTest::newRow("the pointer on an opener: none due") << "shown=2 kept=2 hidden=19@100 pointer=17" << -1;
     QTest::newRow("a kept screen is never due") << "shown=17 kept=2 hidden=2@10" << -1;
   }
   void theNextChangeIsTheFirstWindowDue() {

@@ -6,8 +6,10 @@ namespace kirmavo {
 
 namespace {
 
-bool recentlyHidden(const ScreenFacts &s) {
-  return !s.shown && !s.kept && s.hiddenFor && *s.hiddenFor < kReleaseDelay;
+// Hidden a moment ago, and the pointer on no opener since: the one screen
+// the pointer is on replaces it as the one holding pixels.
+bool recentlyHidden(const Situation &now, const ScreenFacts &s) {
+  return !now.pointerOpens && !s.shown && !s.kept && s.hiddenFor && *s.hiddenFor < kReleaseDelay;
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ Wanted wantedReadiness(const Situation &now) {
     const FormId id = FormId(i + 1);
     if (s.shown)
       raise(id, Readiness::Shown);
-    else if (s.kept || recentlyHidden(s))
+    else if (s.kept || recentlyHidden(now, s))
       raise(id, Readiness::PaintedAhead);
     // Its first frame comes before any work for what it opens.
     if ((s.shown || s.kept) && s.framed)
@@ -37,7 +39,7 @@ Wanted wantedReadiness(const Situation &now) {
 std::optional<std::chrono::milliseconds> nextChange(const Situation &now) {
   std::optional<std::chrono::milliseconds> soonest;
   for (const ScreenFacts &s : now.screens)
-    if (recentlyHidden(s)) {
+    if (recentlyHidden(now, s)) {
       const std::chrono::milliseconds left = kReleaseDelay - *s.hiddenFor;
       if (!soonest || left < *soonest) soonest = left;
     }

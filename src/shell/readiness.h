@@ -16,7 +16,7 @@ namespace kirmavo {
 // What a screen holds, least first; each level holds what the one below does.
 enum class Readiness {
   Released,      // no window, no pictures (an instance, once made, stays)
-  Made,          // its instance made and painted once off the display, its pictures decoded
+  Made,          // its instance made (painted once off the display if never shown), its pictures decoded
   PaintedAhead,  // out of sight, its window holding its painted pixels
   Shown,
 };
@@ -43,10 +43,11 @@ using Wanted = std::array<Readiness, kFormCount>;
 
 // What each screen should be now:
 // - a screen in sight is Shown;
-// - the screen that the pointer is on an opener of is PaintedAhead, so it
-//   is the only one out of sight holding pixels for the pointer;
-// - a kept screen once shown, and any other for kReleaseDelay after it is
-//   hidden, is PaintedAhead: it keeps its window;
+// - a kept screen once shown is PaintedAhead: it keeps its window;
+// - the screen that the pointer is on an opener of is PaintedAhead; while
+//   there is none, so is any other screen for kReleaseDelay after it is
+//   hidden, so that a quick return finds its window. Besides the kept
+//   screens, only these hold pixels out of sight;
 // - the screens that a kept or shown screen opens are Made once that
 //   screen's first frame is out;
 // - everything else is Released.
