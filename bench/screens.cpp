@@ -157,7 +157,8 @@ int main(int argc, char **argv) {
       ours.push_back(t.nsecsElapsed());
       t.restart();
       QPainter p(&canvas);
-      for (std::string_view name : ui::shownPictures(f.definition(), state)) p.drawPixmap(0, 0, ui::picture(name));
+      for (std::string_view name : ui::shownPictures(f.definition(), state))
+        p.drawPixmap(0, 0, shell.pictures().picture(name));
       p.end();
       floor.push_back(t.nsecsElapsed());
     }
@@ -177,7 +178,7 @@ int main(int argc, char **argv) {
       const QString key = ui::qstr(n);
       if (seen.contains(key)) continue;
       seen << key;
-      const QPixmap &pm = ui::picture(n);
+      const QPixmap &pm = shell.pictures().picture(n);
       pictureBytes += qint64(pm.width()) * pm.height() * pm.depth() / 8;
     }
   }

@@ -290,14 +290,15 @@ class AssetsTest : public QObject {
   }
 
   void picturesKeepTheirLogicalSizeAtEveryRatio() {
+    ui::Pictures pictures;
     for (std::string_view name : everyPicture()) {
-      const QSize logical = ui::picture(name).size();
+      const QSize logical = pictures.picture(name).size();
       const bool twice = hasDoubleSize(name);
       for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-        const QPixmap &drawn = ui::picture(name, r);
+        const QPixmap &drawn = pictures.picture(name, r);
         const QString where = QStringLiteral("%1 at %2").arg(ui::qstr(name)).arg(r);
         if (r == 1 || !twice) {
-          QVERIFY2(drawn.cacheKey() == ui::picture(name).cacheKey(), qPrintable(where));
+          QVERIFY2(drawn.cacheKey() == pictures.picture(name).cacheKey(), qPrintable(where));
           continue;
         }
         QVERIFY2(drawn.devicePixelRatio() == r, qPrintable(where));
@@ -341,16 +342,17 @@ class AssetsTest : public QObject {
   // is exactly its size, and every screen picture fills its client area
   // (Form5's is one pixel wider and cut off; Form17's banner is its top strip).
   void everyPictureFitsItsRectangle() {
+    ui::Pictures pictures;
     for (int id = Form1; id <= Form20; ++id) {
       const ui::ScreenDef &def = screens::definition(FormId(id));
       if (!def.picture.empty()) {
-        const QSize size = ui::picture(def.picture).size();
+        const QSize size = pictures.picture(def.picture).size();
         const QSize client = def.pixelSize();
         QCOMPARE(size, id == Form5 ? client + QSize(1, 0) : id == Form17 ? QSize(client.width(), 172) : client);
       }
       for (const ui::Control &c : def.controls) {
         if (c.kind != ui::Kind::Image || c.picture.empty()) continue;
-        const QPixmap &pixmap = ui::picture(c.picture);
+        const QPixmap &pixmap = pictures.picture(c.picture);
         QVERIFY2(!pixmap.isNull(), c.picture.data());
         QCOMPARE(ui::pixelRect(c.rect).size(), pixmap.size());
       }

@@ -53,12 +53,11 @@ double blocksWithDetail(const QImage &device, QRect logical) {
 class HiDpiTest : public QObject {
   Q_OBJECT
  private slots:
-  // First, while nothing else has asked for a picture.
   void aScreenDecodesOnlyThePicturesOfItsRatio() {
     Harness h;
     for (int id = Form1; id <= Form20; ++id) h.open(FormId(id));
     QTest::qWait(300);  // the pictures of the next screens, in idle moments
-    const QStringList decoded = ui::decodedPictures();
+    const QStringList decoded = h.shell.pictures().decoded();
     QVERIFY(decoded.size() >= 30);
     const QString suffix = QLatin1Char('@') + QString::number(ratio()) + QLatin1Char('x');
     for (const QString &key : decoded) {

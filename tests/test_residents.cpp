@@ -30,33 +30,33 @@ class ResidentsTest : public QObject {
   void aProfilePageIsDecodedOnlyWhileItMayBeSeen() {
     Harness h;
     Form &dir = h.open(Form3);
-    ui::keepOnly({"form3-banner.jpg"});
+    ui::Pictures &pictures = h.shell.pictures();
     const QString page = QStringLiteral("form5-page.jpg");  // Label1 opens Form5
-    QVERIFY(!ui::decodedPictures().contains(page));
+    QVERIFY(!pictures.decoded().contains(page));
     moveTo(dir, "Label1");
-    QTRY_VERIFY(ui::decodedPictures().contains(page));
-    QVERIFY(ui::picture("form5-page.jpg").isDetached());
+    QTRY_VERIFY(pictures.decoded().contains(page));
+    QVERIFY(pictures.picture("form5-page.jpg").isDetached());
     // Passing over another name gets that one ready instead.
     moveTo(dir, "Label13");  // opens Form6
-    QTRY_VERIFY(ui::decodedPictures().contains(QStringLiteral("form6-page.jpg")));
+    QTRY_VERIFY(pictures.decoded().contains(QStringLiteral("form6-page.jpg")));
     moveTo(dir, "Label1");
-    QTRY_VERIFY(ui::decodedPictures().contains(page));
-    QVERIFY(!ui::decodedPictures().contains(QStringLiteral("form6-page.jpg")));
+    QTRY_VERIFY(pictures.decoded().contains(page));
+    QVERIFY(!pictures.decoded().contains(QStringLiteral("form6-page.jpg")));
 
     click(dir, "Label1");
     QVERIFY(h.shown(Form5));
     click(h.form(Form5), "Image1");
     QVERIFY(h.shown(Form3));
-    QTRY_VERIFY(!ui::decodedPictures().contains(page));
-    QVERIFY(ui::decodedPictures().contains(QStringLiteral("form3-banner.jpg")));
-    QVERIFY(ui::picture("form3-banner.jpg").isDetached());
+    QTRY_VERIFY(!pictures.decoded().contains(page));
+    QVERIFY(pictures.decoded().contains(QStringLiteral("form3-banner.jpg")));
+    QVERIFY(pictures.picture("form3-banner.jpg").isDetached());
 
     // A second visit finds it again.
     moveTo(dir, "Label1");
-    QTRY_VERIFY(ui::decodedPictures().contains(page));
+    QTRY_VERIFY(pictures.decoded().contains(page));
     click(dir, "Label1");
     QVERIFY(h.shown(Form5));
-    QCOMPARE(pixel(h.form(Form5), QPoint(200, 150)), ui::picture("form5-page.jpg").toImage().pixelColor(200, 150));
+    QCOMPARE(pixel(h.form(Form5), QPoint(200, 150)), pictures.picture("form5-page.jpg").toImage().pixelColor(200, 150));
   }
 
   void everyNameOpensItsProfileAndComesBack_data() {

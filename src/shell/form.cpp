@@ -6,14 +6,13 @@
 #include "shell/platform.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
-#include "ui/pictures.h"
 
 namespace kirmavo {
 
 Form::Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players)
     : shell_(shell), def_(def), state_(def) {
   makePlayer(players);
-  widget_ = std::make_unique<ui::ScreenWidget>(def, state_, *this);
+  widget_ = std::make_unique<ui::ScreenWidget>(def, state_, *this, shell.pictures());
   platform::centre(*widget_);
 }
 
@@ -117,7 +116,7 @@ void Form::pointerOn(int control) {
   // ready by the time the button comes up.
   if (control < 0) return;
   if (std::optional<FormId> next = shell_.catalogue().opensOnClick(id(), def_.controls[std::size_t(control)].name))
-    shell_.expect(*next, widget_->devicePixelRatioF());
+    shell_.pointerOnOpenerOf(*next);
 }
 
 void Form::firstPainted() {
@@ -131,8 +130,8 @@ void Form::firstPainted() {
         },
         Qt::QueuedConnection);
   QMetaObject::invokeMethod(widget_.get(), &ui::prepareFonts, Qt::QueuedConnection);
-  // Have the screens that this one opens ready in time.
-  for (FormId next : shell_.catalogue().nextScreens(id())) shell_.getReady(next, widget_->devicePixelRatioF());
+  // Now the screens that this one opens may be got ready.
+  shell_.firstFrameShown(id());
 }
 
 }  // namespace kirmavo

@@ -7,18 +7,17 @@
 
 #include "shell/form.h"
 #include "shell/platform.h"
-#include "ui/pictures.h"
 
 namespace kirmavo {
 
 namespace {
 
-// How long a hidden screen keeps its window, so that quick returns find it.
-constexpr int kReleaseDelayMs = 300;
-
 // Qt paints a change to a screen up to 5 ms after it is asked for: work ahead
 // waits a frame, so that what answers the pointer is on the display first.
 constexpr int kAfterTheFrameMs = 16;
+
+// The longest that a screen's first frame holds up the work for the others.
+constexpr std::chrono::milliseconds kFirstFrameWait{100};
 
 // Unwinds the handler that called End.
 struct EndRequest {};
@@ -41,127 +40,177 @@ const char *operationName(Operation op) {
   return "?";
 }
 
-Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : screens_(screens), players_(std::move(players)) {
+Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(screens), players_(std::move(players)) {
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
+  pointerSettled_.setSingleShot(true);
+  pointerSettled_.setInterval(kAfterTheFrameMs);
+  QObject::connect(&pointerSettled_, &QTimer::timeout, &alive_, [this] {
+    pointerOpens_ = pointerOn_;
+    settle();
+  });
+  wake_.setSingleShot(true);
+  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { settle(); });
 }
 
 Shell::~Shell() = default;
 
 void Shell::start() {
-  run([this] { show(screens_.first); });
+  run([this] { show(catalogue_.first); });
 }
 
 Form &Shell::show(FormId id) {
-  auto &slot = slots_.at(std::size_t(id - 1));
-  const ui::ScreenDef &def = screens_.definition(id);
+  Screen &s = screen(id);
+  const ui::ScreenDef &def = catalogue_.definition(id);
   check(Operation::Show, ui::qstr(def.name));
-  if (!slot) {
-    auto &ready = prepared_.at(std::size_t(id - 1));
-    if (ready) {
-      slot = std::move(ready);
-      slot->makePlayer(players_);
-    } else {
-      slot = std::make_unique<Form>(*this, def, players_);
-    }
-    if (const ui::Action *load = def.handlerFor(def.name, ui::Event::Load)) ui::perform(*load, *slot, def, def.name);
-    slot->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
+  if (!s.shownOnce) {
+    if (s.form)
+      s.form->makePlayer(players_);  // made ahead without one
+    else
+      s.form = std::make_unique<Form>(*this, def, players_);
+    s.shownOnce = true;
+    if (const ui::Action *load = def.handlerFor(def.name, ui::Event::Load)) ui::perform(*load, *s.form, def, def.name);
+    s.form->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
   // Here now: in sight, or let go like any other screen once hidden.
-  if (expected_ == id) expected_ = 0;
-  if (paintedAhead_ == id) paintedAhead_ = 0;
-  platform::showActive(slot->widget());
-  return *slot;
+  if (pointerOn_ == id) pointerOn_.reset();
+  if (pointerOpens_ == id) pointerOpens_.reset();
+  s.shownAt = std::chrono::steady_clock::now();
+  s.hiddenAt.reset();
+  s.holdsPixels = true;
+  platform::showActive(s.form->widget());
+  settleSoon();
+  return *s.form;
 }
 
-void Shell::prepareLater(FormId id) {
-  // One screen per turn of the event loop: the user's events come first.
-  QTimer::singleShot(0, &alive_, [this, id] {
-    const std::size_t i = std::size_t(id - 1);
-    if (ended_ || slots_.at(i) || prepared_.at(i)) return;
-    // Its music player is made at the Show, as for any screen.
-    prepared_[i] = std::make_unique<Form>(*this, screens_.definition(id), PlayerFactory{});
-    if (expected_ == id) return paintAhead(id);
-    prepared_[i]->widget().rehearseFirstFrame();
-    prepared_[i]->widget().winId();  // its window, made and not yet mapped
-  });
-}
-
-void Shell::getReady(FormId id, qreal devicePixelRatio) {
-  ui::prefetch(ui::picturesOf(screens_.definition(id)), devicePixelRatio);
-  prepareLater(id);
-}
-
-void Shell::expect(FormId id, qreal devicePixelRatio) {
-  if (std::exchange(expected_, int(id)) == id) return;
+void Shell::pointerOnOpenerOf(FormId id) {
+  if (std::exchange(pointerOn_, id) == id) return;
   // The pointer often comes onto a control because a screen has just
-  // appeared under it: this work waits until that screen's frame is out.
-  QTimer::singleShot(kAfterTheFrameMs, &alive_, [this, id, devicePixelRatio] {
-    if (ended_ || expected_ != id) return;
-    // What the pointer was on before, which did not come, lets its pictures
-    // go, so that a sweep over the names holds one page at most.
-    ui::keepOnly(picturesInSight());
-    getReady(id, devicePixelRatio);
-    paintAhead(id);
-  });
+  // appeared under it: what it is on counts once that screen's frame is out.
+  pointerSettled_.start();
 }
 
-void Shell::paintAhead(FormId id) {
-  Form *ready = waiting(id);
-  if (!ready) return;  // made by prepareLater, which comes back here
-  const bool shownBefore = instance(id) != nullptr;
-  if (shownBefore && keepsWindow(id)) return;
-  if (paintedAhead_ && paintedAhead_ != id)
-    if (Form *gone = waiting(FormId(paintedAhead_))) gone->widget().releaseWindow();
-  paintedAhead_ = id;
-  // A screen hidden a moment ago still has its window and its pixels.
-  if (!shownBefore || !ready->widget().internalWinId()) ready->widget().paintAhead();
-}
-
-Form *Shell::waiting(FormId id) const {
-  const std::size_t i = std::size_t(id - 1);
-  if (prepared_.at(i)) return prepared_[i].get();
-  Form *shownBefore = slots_.at(i).get();
-  return shownBefore && !shownBefore->widget().isVisible() ? shownBefore : nullptr;
-}
-
-bool Shell::keepsWindow(FormId id) const {
-  return screens_.definition(id).keepsWindow;
+void Shell::firstFrameShown(FormId id) {
+  screen(id).framed = true;
+  settleSoon();
 }
 
 void Shell::hide(FormId id) {
   Form *form = instance(id);
   if (!form) return;
   check(Operation::Hide, form->name());
+  if (form->widget().isVisible()) screen(id).hiddenAt = std::chrono::steady_clock::now();
   form->widget().hide();
-  // The menu and the directory keep their windows; any other screen, once
-  // out of sight for a moment, gives back its window and the window system's
-  // copy of its pixels, and its next Show makes them anew (ahead of it, if
-  // the pointer comes to what opens it). Its pictures go too, unless a screen
-  // in sight shows them or may open a screen that does.
-  if (!keepsWindow(id))
-    QTimer::singleShot(kReleaseDelayMs, &alive_, [this, id] {
-      Form *hidden = instance(id);
-      if (!hidden || hidden->widget().isVisible() || paintedAhead_ == id) return;
-      hidden->widget().releaseWindow();
-      ui::keepOnly(picturesInSight());
-    });
+  settleSoon();
 }
 
-std::vector<std::string_view> Shell::picturesInSight() const {
+bool Shell::keepsWindow(FormId id) const {
+  return catalogue_.definition(id).keepsWindow;
+}
+
+Situation Shell::situation() const {
+  Situation now;
+  const auto time = std::chrono::steady_clock::now();
+  for (int i = 0; i < kFormCount; ++i) {
+    const Screen &s = screens_[std::size_t(i)];
+    const FormId id = FormId(i + 1);
+    ScreenFacts &facts = now.screens[std::size_t(i)];
+    facts.shown = s.shownOnce && s.form->widget().isVisible();
+    facts.framed = s.framed;
+    facts.kept = s.shownOnce && keepsWindow(id);
+    if (s.hiddenAt) facts.hiddenFor = std::chrono::duration_cast<std::chrono::milliseconds>(time - *s.hiddenAt);
+    facts.opens = catalogue_.nextScreens(id);
+  }
+  now.pointerOpens = pointerOpens_;
+  return now;
+}
+
+void Shell::settleSoon() {
+  if (std::exchange(settleQueued_, true)) return;
+  // In an idle moment: the user's events come first.
+  QTimer::singleShot(0, &alive_, [this] {
+    settleQueued_ = false;
+    settle();
+  });
+}
+
+void Shell::settle() {
+  if (ended_) return;
+  // A screen that has just come into sight for the first time has its first
+  // frame before any work for the others; that frame comes back here (a
+  // window that gets no frame, covered at once, holds nothing up for long).
+  const auto time = std::chrono::steady_clock::now();
+  for (const Screen &s : screens_)
+    if (s.shownOnce && !s.framed && s.form->widget().isVisible())
+      if (const auto waited = time - s.shownAt; waited < kFirstFrameWait) {
+        wake_.start(int(std::chrono::ceil<std::chrono::milliseconds>(kFirstFrameWait - waited).count()));
+        return;
+      }
+  const Situation now = situation();
+  const Wanted wanted = wantedReadiness(now);
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    Screen &s = screens_[i];
+    if (!s.form || (s.shownOnce && s.form->widget().isVisible())) continue;
+    if ((wanted[i] < Readiness::PaintedAhead && s.holdsPixels) || wanted[i] == Readiness::Released) releaseWindow(s);
+  }
+  pictures_.keepOnly(picturesOf(wanted));
+  if (const std::optional<std::chrono::milliseconds> due = nextChange(now))
+    wake_.start(int(due->count()) + 1);
+  else
+    wake_.stop();
+  if (stepUp(wanted)) settleSoon();
+}
+
+bool Shell::stepUp(const Wanted &wanted) {
+  // The screen for the pointer first: its click may come at any moment.
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    Screen &s = screens_[i];
+    if (wanted[i] != Readiness::PaintedAhead || s.holdsPixels) continue;
+    // Its music player is made at the Show, as for any screen.
+    if (!s.form) s.form = std::make_unique<Form>(*this, catalogue_.definition(FormId(i + 1)), PlayerFactory{});
+    // Into its window's own pixels: a large window's first frame otherwise
+    // waits while that memory is touched for the first time.
+    s.form->widget().paintAhead();
+    s.holdsPixels = true;
+    return true;
+  }
+  // Then the screens to be made, one per turn.
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    Screen &s = screens_[i];
+    if (wanted[i] < Readiness::Made || s.form) continue;
+    s.form = std::make_unique<Form>(*this, catalogue_.definition(FormId(i + 1)), PlayerFactory{});
+    // Painted once off the display, so that its first Show has only Load and
+    // the window system left to do; its window made and not yet mapped.
+    s.form->widget().rehearseFirstFrame();
+    s.form->widget().winId();
+    return true;
+  }
+  // Then their pictures, one per turn, including those they show later.
+  for (std::size_t i = 0; i < screens_.size(); ++i) {
+    if (wanted[i] < Readiness::Made) continue;
+    ui::ScreenWidget &widget = screens_[i].form->widget();
+    const qreal ratio = widget.devicePixelRatioF();
+    for (std::string_view name : ui::picturesOf(widget.definition()))
+      if (!pictures_.isDecoded(name, ratio)) {
+        pictures_.picture(name, ratio);
+        return true;
+      }
+  }
+  return false;
+}
+
+void Shell::releaseWindow(Screen &s) {
+  // Its window and the window system's copy of its pixels; its next Show, or
+  // the pointer on what opens it, makes them anew.
+  if (s.form->widget().internalWinId()) s.form->widget().releaseWindow();
+  s.holdsPixels = false;
+}
+
+std::vector<std::string_view> Shell::picturesOf(const Wanted &wanted) const {
   std::vector<std::string_view> names;
-  auto add = [this, &names](FormId id) {
-    const std::vector<std::string_view> more = ui::picturesOf(screens_.definition(id));
+  for (int i = 0; i < kFormCount; ++i) {
+    if (wanted[std::size_t(i)] < Readiness::Made) continue;
+    const std::vector<std::string_view> more = ui::picturesOf(catalogue_.definition(FormId(i + 1)));
     names.insert(names.end(), more.begin(), more.end());
-  };
-  auto addWithNext = [this, &add](FormId id) {
-    add(id);
-    for (FormId next : screens_.nextScreens(id)) add(next);
-  };
-  if (expected_) add(FormId(expected_));
-  for (int i = 1; i <= kFormCount; ++i) {
-    const FormId id = FormId(i);
-    const Form *form = instance(id);
-    if (form && (form->widget().isVisible() || keepsWindow(id))) addWithNext(id);
   }
   return names;
 }
@@ -171,7 +220,8 @@ void Shell::end() {
 }
 
 Form *Shell::instance(FormId id) const {
-  return slots_.at(std::size_t(id - 1)).get();
+  const Screen &s = screens_.at(std::size_t(id - 1));
+  return s.shownOnce ? s.form.get() : nullptr;
 }
 
 void Shell::check(Operation op, const QString &target) const {
@@ -216,10 +266,10 @@ void Shell::finish(int status) {
   ended_ = true;
   exitStatus_ = status;
   if (exitHook_) exitHook_(status);
-  for (auto &form : slots_) {
-    if (!form) continue;
-    if (MusicPlayer *player = form->player()) player->close();
-    form->widget().hide();
+  for (Screen &s : screens_) {
+    if (!s.shownOnce) continue;
+    if (MusicPlayer *player = s.form->player()) player->close();
+    s.form->widget().hide();
   }
 }
 

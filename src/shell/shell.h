@@ -1,19 +1,26 @@
 // The shell: it makes the screens of a catalogue, each at its first Show or
 // ahead of it, and keeps each instance until the program ends (a hidden one
-// may give back its window); Show, Hide, End and the failure rule.
+// may give back its window); Show, Hide, End, the failure rule, and the
+// routine that keeps each screen as ready as the readiness policy wants it.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "media/musicplayer.h"
+#include "shell/placement.h"
+#include "shell/readiness.h"
 #include "shell/runtimeerror.h"
 #include "ui/model.h"
+#include "ui/pictures.h"
 
 namespace kirmavo {
 
@@ -44,25 +51,21 @@ class Shell {
 
   // Creates the catalogue's first screen, runs its Load and shows it.
   void start();
-  const ui::Catalogue &catalogue() const { return screens_; }
+  const ui::Catalogue &catalogue() const { return catalogue_; }
 
   Form &show(FormId id);
-  // In an idle moment, makes a screen's window and paints it once off the
-  // display, so that its first Show has only Load and the window system
-  // left to do. Nothing of it can be seen before the Show.
-  void prepareLater(FormId id);
-  // Decodes a screen's pictures in idle moments and prepares it, so that a
-  // Show about to come finds it ready.
-  void getReady(FormId id, qreal devicePixelRatio);
-  // The pointer is on what opens this screen: a frame later it is got ready
-  // and painted into its window ahead; its pictures and pixels stay until it
-  // comes or the pointer moves on to another such screen, and the one it was
-  // on before lets them go.
-  void expect(FormId id, qreal devicePixelRatio);
+  // The pointer came onto what opens this screen: a frame later, once what
+  // answers the pointer is on the display, the screen is painted ahead.
+  void pointerOnOpenerOf(FormId id);
+  // A screen's first frame is on the display: the screens it opens may now
+  // be got ready.
+  void firstFrameShown(FormId id);
   void hide(FormId id);
   [[noreturn]] void end();
 
-  Form *instance(FormId id) const;  // null while the slot is empty
+  Form *instance(FormId id) const;  // null until its first Show
+  // The decoded pictures that the screens draw.
+  ui::Pictures &pictures() { return pictures_; }
   bool ended() const { return ended_; }
   int exitStatus() const { return exitStatus_; }
 
@@ -77,33 +80,47 @@ class Shell {
   void setReportHook(ReportHook hook) { reportHook_ = std::move(hook); }
 
  private:
+  // A screen's instance and what it holds now.
+  struct Screen {
+    std::unique_ptr<Form> form;  // made ahead or shown; lives to the end
+    bool shownOnce = false;
+    bool framed = false;                                            // its first frame has been on the display
+    bool holdsPixels = false;                                       // its window holds its painted pixels
+    std::chrono::steady_clock::time_point shownAt;                  // its last Show
+    std::optional<std::chrono::steady_clock::time_point> hiddenAt;  // since its last Show
+  };
+
   void finish(int status);
   // The failure rule: report, then end with a failure status.
   void fail(const char *what);
-  // The pictures of the screens in sight, of the screens they open, and of
-  // the menu and the directory once they exist.
-  std::vector<std::string_view> picturesInSight() const;
-  // Paints a screen out of sight into its window's pixels, a large window's
-  // first frame otherwise waiting for that memory to be touched; the screen
-  // painted ahead before lets its window and pixels go.
-  void paintAhead(FormId id);
-  // A screen that exists out of sight: made ahead, or shown once and hidden.
-  Form *waiting(FormId id) const;
   bool keepsWindow(FormId id) const;
+  Screen &screen(FormId id) { return screens_.at(std::size_t(id - 1)); }
+  Situation situation() const;
+  // The readiness routine: lets go at once of what is no longer wanted, then
+  // takes one step toward what is, and comes back on the next idle turn
+  // while steps remain.
+  void settle();
+  void settleSoon();
+  bool stepUp(const Wanted &wanted);
+  void releaseWindow(Screen &s);
+  std::vector<std::string_view> picturesOf(const Wanted &wanted) const;
 
-  ui::Catalogue screens_;
+  ui::Catalogue catalogue_;
   PlayerFactory players_;
-  std::array<std::unique_ptr<Form>, kFormCount> slots_;
-  std::array<std::unique_ptr<Form>, kFormCount> prepared_;  // made ahead, not yet shown
-  QObject alive_;                                           // idle work for this shell ends with it
+  ui::Pictures pictures_;  // outlives the screens that draw them
+  std::array<Screen, kFormCount> screens_;
+  std::optional<FormId> pointerOn_;     // the screen the pointer last came to an opener of, not yet shown
+  std::optional<FormId> pointerOpens_;  // the same once its frame has passed: what the policy reads
+  QTimer pointerSettled_;               // a frame after the pointer arrives
+  QTimer wake_;                         // when waiting for a first frame ends or a hidden screen's window is due to go
+  bool settleQueued_ = false;
+  QObject alive_;  // idle work for this shell ends with it
   FaultHook faultHook_;
   ExitHook exitHook_;
   ReportHook reportHook_;
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;
-  int expected_ = 0;      // the screen the pointer last pointed to, not yet shown; 0: none
-  int paintedAhead_ = 0;  // the screen out of sight holding its pixels for the pointer; 0: none
 };
 
 }  // namespace kirmavo

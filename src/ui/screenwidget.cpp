@@ -90,8 +90,12 @@ QIcon programIcon(qreal devicePixelRatio) {
 
 }  // namespace
 
-ScreenWidget::ScreenWidget(const ScreenDef &def, const ScreenState &state, EventSink &sink)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), def_(def), state_(state), sink_(sink) {
+ScreenWidget::ScreenWidget(const ScreenDef &def, const ScreenState &state, EventSink &sink, Pictures &pictures)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      def_(def),
+      state_(state),
+      sink_(sink),
+      pictures_(pictures) {
   setWindowTitle(qstr(def.name));
   setFixedSize(def.pixelSize());
   setMouseTracking(true);
@@ -103,7 +107,7 @@ ScreenWidget::ScreenWidget(const ScreenDef &def, const ScreenState &state, Event
 }
 
 void ScreenWidget::decodeShownPictures() {
-  for (std::string_view name : shownPictures(def_, state_)) picture(name, devicePixelRatioF());
+  for (std::string_view name : shownPictures(def_, state_)) pictures_.picture(name, devicePixelRatioF());
 }
 
 void ScreenWidget::rehearseFirstFrame() {
@@ -153,7 +157,7 @@ int ScreenWidget::target(QPointF position) const {
 
 void ScreenWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  const QPixmap *back = def_.picture.empty() ? nullptr : &picture(def_.picture, devicePixelRatioF());
+  const QPixmap *back = def_.picture.empty() ? nullptr : &pictures_.picture(def_.picture, devicePixelRatioF());
   // The back colour shows only where the screen's picture leaves room.
   if (!back || back->deviceIndependentSize().width() < width() || back->deviceIndependentSize().height() < height())
     p.fillRect(rect(), toQColor(def_.backColor));
@@ -178,7 +182,7 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
   const qreal dpr = p.device()->devicePixelRatioF();
   switch (c.kind) {
     case Kind::Image:
-      if (!c.picture.empty()) p.drawPixmap(r.topLeft(), picture(c.picture, dpr));
+      if (!c.picture.empty()) p.drawPixmap(r.topLeft(), pictures_.picture(c.picture, dpr));
       break;
     case Kind::Label: {
       const QString &caption = state_.caption[std::size_t(index)];

@@ -23,10 +23,13 @@ class EventSink {
   virtual void pointerOn(int /*control*/) {}
 };
 
+class Pictures;
+
 class ScreenWidget : public QWidget {
   Q_OBJECT
  public:
-  ScreenWidget(const ScreenDef &def, const ScreenState &state, EventSink &sink);
+  // Draws its pictures from the holder's decoded ones.
+  ScreenWidget(const ScreenDef &def, const ScreenState &state, EventSink &sink, Pictures &pictures);
 
   // Decodes the pictures that the screen shows now, ahead of its first frame.
   void decodeShownPictures();
@@ -64,6 +67,7 @@ class ScreenWidget : public QWidget {
   const ScreenDef &def_;
   const ScreenState &state_;
   EventSink &sink_;
+  Pictures &pictures_;
   // What a label's caption or a rounded frame looks like, drawn once.
   struct Drawn {
     QString caption;
