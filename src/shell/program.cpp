@@ -1,7 +1,8 @@
 #include "shell/program.h"
 
-#include <QApplication>
 #include <malloc.h>
+
+#include <QApplication>
 
 #include "media/musicplayer.h"
 #include "screens/accessibility.h"
@@ -30,8 +31,8 @@ void bringToFront(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   for (int id = Form1; id <= kFormCount; ++id)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
-      platform::showActive(form->widget());
-  if (active) platform::showActive(*active);
+      platform::bringBack(form->widget());
+  if (active) platform::bringBack(*active);
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ const char *operationName(Operation op) {
 
 Shell::Shell(PlayerFactory players) : players_(std::move(players)) {
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
+  platform::followDisplay(alive_, [this] { placeAgain(); });
+}
+
+void Shell::placeAgain() {
+  for (const auto *screens : {&slots_, &prepared_})
+    for (const auto &form : *screens)
+      if (form) platform::centre(form->widget());
 }
 
 Shell::~Shell() = default;

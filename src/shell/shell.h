@@ -59,6 +59,9 @@ class Shell {
   void expect(FormId id, qreal devicePixelRatio);
   void hide(FormId id);
   [[noreturn]] void end();
+  // Places every screen that exists, shown or not, on the display as it is
+  // now; called whenever the display changes.
+  void placeAgain();
 
   Form *instance(FormId id) const;  // null while the slot is empty
   bool ended() const { return ended_; }
