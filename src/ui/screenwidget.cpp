@@ -150,7 +150,7 @@ void ScreenWidget::controlChanged(int control) {
 int ScreenWidget::target(QPointF position) const {
   const QPoint pixel = logicalPixel(position);
   // Beyond the screen, in a window that a window manager enlarged: nothing.
-  if (!QRect(QPoint(0, 0), def_.pixelSize()).contains(pixel)) return kNowhere;
+  if (!QRect(QPoint(0, 0), def_.pixelSize()).contains(pixel) && rect().contains(pixel)) return kNowhere;
   return route(def_.controls, state_.visible, pixel);
 }
 
@@ -159,8 +159,10 @@ void ScreenWidget::paintEvent(QPaintEvent *) {
   const QRect screen(QPoint(0, 0), def_.pixelSize());
   // A window manager may make the window larger than the screen: the rest
   // is black.
-  if (!screen.contains(rect()))
+  if (!screen.contains(rect())) {
     for (const QRect &beyond : QRegion(rect()).subtracted(screen)) p.fillRect(beyond, Qt::black);
+    p.setClipRect(screen);  // controls that reach past the screen are cut at its edge, as on the screen
+  }
   const QPixmap *back = def_.picture.empty() ? nullptr : &picture(def_.picture, devicePixelRatioF());
   // The back colour shows only where the screen's picture leaves room.
   if (!back || back->deviceIndependentSize().width() < screen.width() ||
