@@ -1,8 +1,7 @@
 #include "shell/program.h"
 
-#include <malloc.h>
-
 #include <QApplication>
+#include <malloc.h>
 
 #include "media/musicplayer.h"
 #include "screens/accessibility.h"
