@@ -1,6 +1,8 @@
 // What a hostile user tries on the real widgets: double clicks with every
-// button, and clicks while the report of a failed step is open.
+// button, clicks while the report of a failed step is open, and a window
+// manager that enlarges a screen's window.
 #include <QTest>
+#include <QWindow>
 
 #include "testsupport.h"
 
@@ -76,6 +78,42 @@ class HostileTest : public QObject {
     QVERIFY(exitsDuringReport.empty());
     QVERIFY(!menu.isVisible("Image16"));
     QCOMPARE(h.exits, std::vector<int>{1});
+  }
+
+  // A tiling window manager makes a window larger than its screen: the
+  // screen is drawn as before in the top-left corner, black beyond it
+  // (whatever the screen's back colour), and a click beyond it is nobody's,
+  // even where a control's rectangle lies (Form20's "E X I T" reaches past
+  // the screen's right edge).
+  void aWindowEnlargedByTheWindowManager_data() {
+    QTest::addColumn<int>("screen");
+    QTest::newRow("splash, red") << int(Form1);
+    QTest::newRow("directory, red behind a banner") << int(Form3);
+    QTest::newRow("about, black") << int(Form20);
+  }
+  void aWindowEnlargedByTheWindowManager() {
+    QFETCH(int, screen);
+    Harness h;
+    Form &f = h.open(FormId(screen));
+    ui::ScreenWidget &w = f.widget();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize own = w.size();
+    const QImage before = w.grab().toImage();
+    w.windowHandle()->resize(own + QSize(300, 200));  // as the window manager's configure arrives
+    QTRY_COMPARE(w.size(), own + QSize(300, 200));
+    const QImage after = w.grab().toImage();
+    QCOMPARE(after.copy(QRect(QPoint(0, 0), own)), before);
+    for (const QRect &beyond : QRegion(w.rect()).subtracted(QRect(QPoint(0, 0), own)))
+      for (int y = beyond.top(); y <= beyond.bottom(); y += 7)
+        for (int x = beyond.left(); x <= beyond.right(); x += 7) QCOMPARE(after.pixelColor(x, y), QColor(Qt::black));
+    if (screen != Form20) return;
+    const QRect exitLabel =
+        ui::pixelRect(f.definition().controls.at(std::size_t(f.definition().indexOf("Label2"))).rect);
+    QVERIFY(exitLabel.right() >= own.width());
+    clickAt(f, QPoint(own.width() + 10, exitLabel.center().y()));
+    QVERIFY(h.exits.empty());
+    clickAt(f, QPoint(own.width() - 10, exitLabel.center().y()));
+    QCOMPARE(h.exits, std::vector<int>{0});
   }
 };
 

@@ -1,15 +1,37 @@
 #include "media/musicplayer.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <algorithm>
 
 namespace kirmavo {
 
 QString installationFolder() {
-  // applicationDirPath() follows /proc/self/exe, so links are resolved.
-  return QCoreApplication::applicationDirPath();
+  static const QString folder = [] {
+    // The kernel's own path of the executable, links resolved, as bytes:
+    // a folder name in another encoding than the locale's (an old archive
+    // unpacked as it was) is still found.
+    QByteArray exe(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink("/proc/self/exe", exe.data(), std::size_t(exe.size()));
+    if (length <= 0 || length >= exe.size()) return QCoreApplication::applicationDirPath();
+    exe.truncate(length);
+    const QByteArray dir = exe.left(std::max<qsizetype>(exe.lastIndexOf('/'), 1));
+    const QString decoded = QFile::decodeName(dir);
+    if (QFile::encodeName(decoded) == dir) return decoded;
+    // A name that the locale's encoding cannot spell: the folder is reached
+    // through a descriptor held open for the program's life.
+    const int fd = ::open(dir.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return QCoreApplication::applicationDirPath();
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+  }();
+  return folder;
 }
 
 namespace {

@@ -21,8 +21,9 @@ class MusicPlayer {
 
 using PlayerFactory = std::function<std::unique_ptr<MusicPlayer>(const QString &file)>;
 
-// The folder that holds the executable (links resolved); the music files and
-// the media module are looked up there.
+// The folder that holds the executable (links resolved), whatever the
+// encoding of its name; the music files and the media module are looked up
+// there.
 QString installationFolder();
 
 // Players that play through Qt Multimedia. The media stack lives in a module

@@ -50,6 +50,12 @@ Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(s
   });
   wake_.setSingleShot(true);
   QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { settle(); });
+  platform::followDisplay(alive_, [this] { placeAgain(); });
+}
+
+void Shell::placeAgain() {
+  for (const Screen &s : screens_)
+    if (s.form) platform::centre(s.form->widget());
 }
 
 Shell::~Shell() = default;

@@ -62,6 +62,9 @@ class Shell {
   void firstFrameShown(FormId id);
   void hide(FormId id);
   [[noreturn]] void end();
+  // Places every screen that exists, shown or not, on the display as it is
+  // now; called whenever the display changes.
+  void placeAgain();
 
   Form *instance(FormId id) const;  // null until its first Show
   // The decoded pictures that the screens draw.

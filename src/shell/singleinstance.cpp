@@ -4,12 +4,17 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdio>
 
 namespace kirmavo {
 
 namespace {
 
 const QString kConnectionName = QStringLiteral("kirmavo-session");
+// How long a later start waits for the running one to answer.
+constexpr int kAnswerWithinMs = 1000;
 
 QString sessionBusAddress() {
   QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
@@ -53,14 +58,22 @@ bool SingleInstance::claim() {
   if (owner_ != Owner::Another) return true;
   QDBusConnection bus(kConnectionName);
   const QString name = QLatin1String(kServiceName);
-  // A start that is just ending may still hold the name for a moment.
-  for (int attempt = 0; attempt < 3; ++attempt) {
+  // A start that is just ending may still hold the name for a moment; one
+  // that does not answer at all (stopped, hung) is not waited for long.
+  QElapsedTimer waited;
+  waited.start();
+  while (true) {
+    const int left = kAnswerWithinMs - int(waited.elapsed());
+    if (left <= 0) break;
     const QDBusMessage answer =
         bus.call(QDBusMessage::createMethodCall(name, QStringLiteral("/"), name, QStringLiteral("Activate")),
-                 QDBus::Block, 5000);
+                 QDBus::Block, left);
     if (answer.type() == QDBusMessage::ReplyMessage) return false;
     if ((owner_ = requestName(bus)) != Owner::Another) return true;
+    QThread::msleep(10);
   }
+  std::fprintf(stderr, "kirmavo: the running presentation does not answer; starting another one\n");
+  std::fflush(stderr);
   return true;
 }
 

@@ -26,7 +26,8 @@ class SingleInstance : public QObject {
 
   // Waits for the name; when another start holds it, asks that one to come
   // to the front. False when the other one has answered: this start is not
-  // needed. Without a session bus, or when the bus fails, true.
+  // needed. Without a session bus, when the bus fails, or when the other one
+  // does not answer within a second (it says so on stderr), true.
   bool claim();
 
  public Q_SLOTS:

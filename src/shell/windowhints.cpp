@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace kirmavo::platform {
 
@@ -23,24 +24,65 @@ constexpr std::uint32_t kHintsFunctions = 1u << 0;
 constexpr std::uint32_t kHintsDecorations = 1u << 1;
 constexpr std::uint32_t kFunctionClose = 1u << 5;
 
+xcb_atom_t internAtom(xcb_connection_t *connection, std::string_view name) {
+  xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.data()), nullptr);
+  const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return found;
+}
+
 xcb_atom_t motifHintsAtom(xcb_connection_t *connection) {
-  static const xcb_atom_t atom = [connection] {
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-  }();
+  static const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
   return atom;
+}
+
+xcb_connection_t *x11Connection() {
+  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
 
+std::optional<QPoint> positionOnDisplay(const QWidget &window) {
+  xcb_connection_t *connection = x11Connection();
+  if (!connection || !window.internalWinId()) return std::nullopt;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, xcb_window_t(window.internalWinId()), root, 0, 0), nullptr);
+  if (!reply) return std::nullopt;
+  const QPoint at(reply->dst_x, reply->dst_y);
+  std::free(reply);
+  return at;
+}
+
+void activateForUser(QWidget &window) {
+  xcb_connection_t *connection = x11Connection();
+  if (!connection || !window.internalWinId()) return;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const auto ask = [connection, root](xcb_window_t about, const char *request, std::uint32_t value) {
+    const xcb_atom_t atom = internAtom(connection, request);
+    if (atom == XCB_ATOM_NONE) return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = about;
+    message.type = atom;
+    message.data.data32[0] = value;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+  };
+  // Out of a shown desktop (nothing happens where none is shown), then
+  // active, as asked by a task bar: the source 2.
+  ask(root, "_NET_SHOWING_DESKTOP", 0);
+  ask(xcb_window_t(window.internalWinId()), "_NET_ACTIVE_WINDOW", 2);
+  xcb_flush(connection);
+}
+
 void forbidMoveAndResize(QWidget &window) {
-  auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return;
-  xcb_connection_t *connection = x11->connection();
+  xcb_connection_t *connection = x11Connection();
+  if (!connection) return;
   const xcb_atom_t atom = motifHintsAtom(connection);
   if (atom == XCB_ATOM_NONE) return;
   const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose, 0, 0, 0};

@@ -1,6 +1,9 @@
 // What the screens ask of the window manager beyond Qt's window flags.
 #pragma once
 
+#include <QPoint>
+#include <optional>
+
 class QWidget;
 
 namespace kirmavo::platform {
@@ -11,5 +14,17 @@ namespace kirmavo::platform {
 // resizing, so they are written again here once Qt is done with them. Creates
 // the native window if there is none yet; does nothing away from X11.
 void forbidMoveAndResize(QWidget &window);
+
+// Asks the window manager to bring the window back and activate it as the
+// user's own request, the way a task bar does: a second start is the user
+// asking for the program. It leaves a minimised or "show desktop" state and
+// passes the focus-stealing rules that hold an application's own request
+// back. Does nothing away from X11.
+void activateForUser(QWidget &window);
+
+// Where the window's top-left corner is on the display, asked of the X
+// server: a window manager's own report of it can be wrong (i3 counts a
+// title bar that it does not draw). None without a window or away from X11.
+std::optional<QPoint> positionOnDisplay(const QWidget &window);
 
 }  // namespace kirmavo::platform

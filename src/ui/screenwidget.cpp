@@ -152,15 +152,26 @@ void ScreenWidget::controlChanged(int control) {
 // position() comes rounded to a whole logical pixel, the window's keeps where
 // the device pixel lies, and this widget is the window.
 int ScreenWidget::target(QPointF position) const {
-  return route(def_.controls, state_.visible, logicalPixel(position));
+  const QPoint pixel = logicalPixel(position);
+  // Beyond the screen, in a window that a window manager enlarged: nothing.
+  if (!QRect(QPoint(0, 0), def_.pixelSize()).contains(pixel) && rect().contains(pixel)) return kNowhere;
+  return route(def_.controls, state_.visible, pixel);
 }
 
 void ScreenWidget::paintEvent(QPaintEvent *) {
   QPainter p(this);
+  const QRect screen(QPoint(0, 0), def_.pixelSize());
+  // A window manager may make the window larger than the screen: the rest
+  // is black.
+  if (!screen.contains(rect())) {
+    for (const QRect &beyond : QRegion(rect()).subtracted(screen)) p.fillRect(beyond, Qt::black);
+    p.setClipRect(screen);  // controls that reach past the screen are cut at its edge, as on the screen
+  }
   const QPixmap *back = def_.picture.empty() ? nullptr : &pictures_.picture(def_.picture, devicePixelRatioF());
   // The back colour shows only where the screen's picture leaves room.
-  if (!back || back->deviceIndependentSize().width() < width() || back->deviceIndependentSize().height() < height())
-    p.fillRect(rect(), toQColor(def_.backColor));
+  if (!back || back->deviceIndependentSize().width() < screen.width() ||
+      back->deviceIndependentSize().height() < screen.height())
+    p.fillRect(screen, toQColor(def_.backColor));
   if (back) p.drawPixmap(0, 0, *back);
   for (int i = int(def_.controls.size()) - 1; i >= 0; --i)
     if (state_.visible[std::size_t(i)]) paintControl(p, def_.controls[std::size_t(i)], i);
@@ -244,8 +255,8 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
 
 void ScreenWidget::mouseMoveEvent(QMouseEvent *event) {
   const int control = target(event->scenePosition());
-  if (std::exchange(pointerOn_, control) != control) sink_.pointerOn(control);
-  sink_.deliver(control, Event::MouseMove);
+  if (std::exchange(pointerOn_, control) != control && control != kNowhere) sink_.pointerOn(control);
+  if (control != kNowhere) sink_.deliver(control, Event::MouseMove);
 }
 
 // Whatever the pointer is on when it comes back is news.
@@ -279,7 +290,7 @@ void ScreenWidget::mouseDoubleClickEvent(QMouseEvent *event) {
   // The second press of a double click: DblClick replaces its Click.
   pressed_ = -2;
   swallowRelease_ = true;
-  sink_.deliver(target(event->scenePosition()), Event::DblClick);
+  if (const int control = target(event->scenePosition()); control != kNowhere) sink_.deliver(control, Event::DblClick);
 }
 
 void ScreenWidget::closeEvent(QCloseEvent *event) {

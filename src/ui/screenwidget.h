@@ -60,6 +60,8 @@ class ScreenWidget : public QWidget {
   void hideEvent(QHideEvent *event) override;
 
  private:
+  static constexpr int kNowhere = -2;  // in the window, beyond the screen's rectangle
+  // The control under a point, -1 for the screen itself, kNowhere.
   int target(QPointF position) const;
   void paintControl(QPainter &painter, const Control &control, int index);
   void rehearse(QPaintDevice &target);

@@ -14,6 +14,9 @@ CLOSEUP_BAND = (135, 100)
 CLOSEUP_MIDDLE = (176, 140)
 BACK = {"Form3": (18, 153), "Form17": (18, 153), "Form18": (26, 257), "Form19": (18, 473), "Form20": (442, 353)}
 PROFILE_BACK = {"Form4": (40, 352)}
+# Each screen's size in pixels.
+SIZES = {"Form1": (448, 336), "Form2": (448, 375), "Form3": (816, 172), "Form17": (816, 349), "Form18": (554, 465),
+         "Form19": (751, 490), "Form20": (655, 491)}
 
 
 def to_menu(app):
