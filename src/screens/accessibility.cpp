@@ -52,7 +52,7 @@ AccessibleScreen mainMenu() {
           {"Image2", Role::Button, QStringLiteral("Логотип VOSTREL"),
            QStringLiteral("Тест на трезвость: нажмите на логотип лучшего в мире комедийного клуба, и откроется "
                           "меню разделов")},
-          {"Label1", Role::Text, {}, QStringLiteral("Реплика ведущего")},
+          {"Label1", Role::Text, {}, QStringLiteral("Реплика ведущего"), {}, {}, /*live=*/true},
           {"Image15", Role::Button, QStringLiteral("Ведущий"),
            QStringLiteral("Улыбающийся ведущий в очках и тёмном костюме. Ведущий не любит, когда в него тыкают")},
           {"Image16", Role::Button, QStringLiteral("Голова ведущего крупным планом"),

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <algorithm>
 #include <climits>
 
 #include "ui/screenwidget.h"
@@ -15,6 +17,38 @@ namespace {
 AccessibleTable table = nullptr;
 
 const QString kDoubleClick = QStringLiteral("doubleClick");
+
+// The control that a press clicks: the entry's twin where the entry only
+// shows it, or the control itself; empty if a click does nothing.
+std::string_view clickedBy(const ScreenDef &def, const AccessibleControl &entry) {
+  const std::string_view clicked = entry.pressThrough.empty() ? entry.control : entry.pressThrough;
+  return def.handlerFor(clicked, Event::Click) ? clicked : std::string_view{};
+}
+
+const AccessibleControl *entryOf(const ScreenWidget &screen, int control) {
+  if (!table || control < 0) return nullptr;
+  const ScreenDef &def = screen.definition();
+  for (const AccessibleControl &entry : table(def.id).controls)
+    if (def.indexOf(entry.control) == control) return &entry;
+  return nullptr;
+}
+
+// A press runs from the event loop, as a mouse event would, through the same
+// delivery and under the same failure rule.
+void press(ScreenWidget *screen, int control, const AccessibleControl &entry, Event event) {
+  const int twin = entry.pressThrough.empty() ? -1 : screen->definition().indexOf(entry.pressThrough);
+  QMetaObject::invokeMethod(
+      screen,
+      [screen = QPointer<ScreenWidget>(screen), control, twin, event] {
+        // Only a shown control on a shown screen takes a click.
+        const auto shown = [&screen](int c) { return screen->isVisible() && screen->state().visible[std::size_t(c)]; };
+        if (!screen || !shown(control)) return;
+        if (twin < 0) return screen->sink().deliver(control, event);
+        screen->sink().deliver(control, Event::MouseMove);
+        if (shown(twin)) screen->sink().deliver(twin, event);
+      },
+      Qt::QueuedConnection);
+}
 
 QString readable(const QString &caption) {
   QString text = caption;
@@ -80,6 +114,10 @@ class ControlAccessible final : public QAccessibleInterface,
     if (!screen_ || !screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
       s.invisible = true;
     if (role() == QAccessible::StaticText) s.readOnly = true;
+    if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), *entry_).empty()) {
+      s.focusable = true;
+      s.focused = screen_->hasFocus() && screen_->focusedControl() == control_;
+    }
     return s;
   }
 
@@ -95,8 +133,7 @@ class ControlAccessible final : public QAccessibleInterface,
     QStringList names;
     if (!screen_ || control_ < 0) return names;
     const ScreenDef &def = screen_->definition();
-    const std::string_view clicked = entry_->pressThrough.empty() ? entry_->control : entry_->pressThrough;
-    if (def.handlerFor(clicked, Event::Click)) names << pressAction();
+    if (!clickedBy(def, *entry_).empty()) names << pressAction();
     if (!entry_->doubleClick.isEmpty() && def.handlerFor(entry_->control, Event::DblClick)) names << kDoubleClick;
     return names;
   }
@@ -115,25 +152,9 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-  // The action runs from the event loop, as a mouse event would, through the
-  // same delivery and under the same failure rule.
   void doAction(const QString &action) override {
     if (!screen_ || control_ < 0 || !actionNames().contains(action)) return;
-    ScreenWidget *screen = screen_.data();
-    const int control = control_;
-    const int twin = entry_->pressThrough.empty() ? -1 : screen->definition().indexOf(entry_->pressThrough);
-    const Event event = action == kDoubleClick ? Event::DblClick : Event::Click;
-    QMetaObject::invokeMethod(
-        screen,
-        [screen, control, twin, event] {
-          // Only a shown control on a shown screen takes a click.
-          const auto shown = [screen](int c) { return screen->isVisible() && screen->state().visible[std::size_t(c)]; };
-          if (!shown(control)) return;
-          if (twin < 0) return screen->sink().deliver(control, event);
-          screen->sink().deliver(control, Event::MouseMove);
-          if (shown(twin)) screen->sink().deliver(twin, event);
-        },
-        Qt::QueuedConnection);
+    press(screen_.data(), control_, *entry_, action == kDoubleClick ? Event::DblClick : Event::Click);
   }
 
   QString imageDescription() const override { return text(QAccessible::Description); }
@@ -145,6 +166,38 @@ class ControlAccessible final : public QAccessibleInterface,
   int control_;
   const AccessibleControl *entry_;
   const AccessibleScreen &table_;
+};
+
+// What the screen reader speaks at once, wherever the user stands: a
+// notification that shows itself, outside the screen's children, so that
+// reading the screen finds each text once, where it is.
+class Announcement final : public QAccessibleInterface {
+ public:
+  explicit Announcement(ScreenWidget *screen) : screen_(screen) {}
+
+  bool isValid() const override { return !screen_.isNull(); }
+  QObject *object() const override { return nullptr; }
+  QWindow *window() const override { return screen_ ? screen_->windowHandle() : nullptr; }
+  QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(screen_.data()); }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  void setText(QAccessible::Text, const QString &) override {}
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+  void say(const QString &text) {
+    text_ = text;
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+  }
+
+ private:
+  QPointer<ScreenWidget> screen_;
+  QString text_;
 };
 
 // A screen: a window named for what it shows, whose children are its shown
@@ -165,11 +218,13 @@ class ScreenAccessible final : public QAccessibleWidget {
       }
       add(control, &entry);
     }
+    coveringFirst();
   }
 
   ~ScreenAccessible() override {
     for (Child &c : children_)
       if (c.id) QAccessible::deleteAccessibleInterface(c.id);
+    if (announcementId_) QAccessible::deleteAccessibleInterface(announcementId_);
   }
 
   QString text(QAccessible::Text t) const override {
@@ -228,9 +283,37 @@ class ScreenAccessible final : public QAccessibleWidget {
       if (vanished) {
         send(QAccessible::ObjectHide);
         send(QAccessible::ObjectDestroyed);
+        // Gone for good: if it comes back it is a new object, so that no
+        // screen reader keeps the states it cached while it was hidden.
+        if (children_[k].id) {
+          QAccessible::deleteAccessibleInterface(std::exchange(children_[k].id, 0));
+          children_[k].iface = nullptr;
+        }
+        continue;
       }
       if (renamed && now.visible[i] && children_[k].entry->name.isEmpty()) send(QAccessible::NameChanged);
+      const AccessibleControl *entry = children_[k].entry;
+      if (!entry || !screen()->isVisible()) continue;
+      if (entry->live && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
+      if (appeared && !clickedBy(screen()->definition(), *entry).empty()) news_.appeared << c->text(QAccessible::Name);
     }
+    if (!news_.replies.isEmpty() || !news_.appeared.isEmpty()) announceSoon();
+  }
+
+  // The screen has just been shown and the focus is on it: its live replies
+  // are spoken after what the focus says.
+  void screenShown() {
+    const ScreenState &now = screen()->state();
+    for (const Child &c : children_)
+      if (c.entry && c.entry->live && now.visible[std::size_t(c.control)])
+        news_.replies << readable(now.caption[std::size_t(c.control)]);
+    if (!news_.replies.isEmpty()) announceSoon();
+  }
+
+  QAccessibleInterface *childFor(int control) const {
+    for (std::size_t k = 0; k < children_.size(); ++k)
+      if (children_[k].control == control) return at(k);
+    return nullptr;
   }
 
  private:
@@ -244,6 +327,52 @@ class ScreenAccessible final : public QAccessibleWidget {
   ScreenWidget *screen() const { return static_cast<ScreenWidget *>(widget()); }
 
   void add(int control, const AccessibleControl *entry) { children_.push_back({control, entry}); }
+
+  // A screen reader's mouse review takes the first child under the pointer:
+  // a control lying over another, on its middle, comes before it. The rest
+  // keeps the reading order; the screen's picture lies under everything.
+  void coveringFirst() {
+    const ScreenDef &def = screen()->definition();
+    const auto depth = [](const Child &c) {
+      if (c.control < 0) return INT_MAX;
+      return c.entry->role == Role::TextBox ? -1 : c.control;
+    };
+    const auto area = [&def, this](const Child &c) {
+      return c.control < 0 ? screen()->rect() : pixelRect(def.controls[std::size_t(c.control)].rect);
+    };
+    std::vector<Child> ordered;
+    for (const Child &c : children_) {
+      auto under = std::find_if(ordered.begin(), ordered.end(), [&](const Child &placed) {
+        return depth(c) < depth(placed) && area(placed).contains(area(c).center());
+      });
+      ordered.insert(under, c);
+    }
+    children_ = std::move(ordered);
+  }
+
+  // Everything one handler changed is said at once, after it: a second
+  // notification would cut the first short.
+  void announceSoon() {
+    if (std::exchange(announcing_, true)) return;
+    QMetaObject::invokeMethod(
+        screen(),
+        [this] {
+          announcing_ = false;
+          QStringList parts = news_.replies;
+          if (news_.appeared.size() == 1)
+            parts << QStringLiteral("Новая кнопка: %1.").arg(news_.appeared.front());
+          else if (news_.appeared.size() > 1)
+            parts << QStringLiteral("Новые кнопки: %1.").arg(news_.appeared.join(QStringLiteral(", ")));
+          news_ = {};
+          if (parts.isEmpty() || !screen()->isVisible()) return;
+          if (!announcement_) {
+            announcement_ = new Announcement(screen());
+            announcementId_ = QAccessible::registerAccessibleInterface(announcement_);
+          }
+          announcement_->say(parts.join(QLatin1Char(' ')));
+        },
+        Qt::QueuedConnection);
+  }
 
   std::vector<std::size_t> shown() const {
     std::vector<std::size_t> list;
@@ -267,8 +396,19 @@ class ScreenAccessible final : public QAccessibleWidget {
 
   const AccessibleScreen &table_;
   ScreenState seen_;             // what the screen reader was last told
-  std::vector<Child> children_;  // reading order
+  std::vector<Child> children_;  // reading order, controls lying over others first
+  struct News {
+    QStringList replies, appeared;
+  } news_;
+  bool announcing_ = false;
+  Announcement *announcement_ = nullptr;
+  QAccessible::Id announcementId_ = 0;
 };
+
+ScreenAccessible *accessibleOf(ScreenWidget &screen) {
+  if (!table || !QAccessible::isActive()) return nullptr;
+  return dynamic_cast<ScreenAccessible *>(QAccessible::queryAccessibleInterface(&screen));
+}
 
 QAccessibleInterface *screenFactory(const QString &, QObject *object) {
   auto *screen = qobject_cast<ScreenWidget *>(object);
@@ -276,17 +416,70 @@ QAccessibleInterface *screenFactory(const QString &, QObject *object) {
   return new ScreenAccessible(screen, table(screen->definition().id));
 }
 
+// The bridge turns on a moment after the start, or whenever a screen reader
+// starts: the screens in sight take the keyboard then.
+bool bridgeActive = false;  // as the platform (or a test) last announced it
+
+class KeyboardOnActivation final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    bridgeActive = active;
+    if (!active) return;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
+        QMetaObject::invokeMethod(screen, &ScreenWidget::takeKeyboard, Qt::QueuedConnection);
+  }
+};
+
 }  // namespace
 
 void installAccessibility(AccessibleTable accessibleTable) {
-  if (!table) QAccessible::installFactory(screenFactory);
+  if (!table) {
+    QAccessible::installFactory(screenFactory);
+    static KeyboardOnActivation observer;
+    QAccessible::installActivationObserver(&observer);
+  }
   table = accessibleTable;
 }
 
 void accessibleControlChanged(ScreenWidget &screen, int control) {
-  if (!table || !QAccessible::isActive()) return;
-  if (auto *iface = dynamic_cast<ScreenAccessible *>(QAccessible::queryAccessibleInterface(&screen)))
-    iface->controlChanged(control);
+  if (ScreenAccessible *iface = accessibleOf(screen)) iface->controlChanged(control);
+}
+
+bool keyboardActive() {
+  return table && (bridgeActive || QAccessible::isActive());
+}
+
+std::vector<int> focusOrder(const ScreenWidget &screen) {
+  std::vector<int> order;
+  if (!keyboardActive()) return order;
+  const ScreenDef &def = screen.definition();
+  for (const AccessibleControl &entry : table(def.id).controls) {
+    const int control = def.indexOf(entry.control);
+    if (control < 0 || !screen.state().visible[std::size_t(control)]) continue;
+    if (entry.role == Role::TextBox || (entry.role == Role::Button && !clickedBy(def, entry).empty()))
+      order.push_back(control);
+  }
+  return order;
+}
+
+bool isTextBox(const ScreenWidget &screen, int control) {
+  return control >= 0 && screen.definition().controls[std::size_t(control)].kind == Kind::TextBox;
+}
+
+void pressFocused(ScreenWidget &screen, int control) {
+  const AccessibleControl *entry = entryOf(screen, control);
+  if (entry && !clickedBy(screen.definition(), *entry).empty()) press(&screen, control, *entry, Event::Click);
+}
+
+void accessibleFocusMoved(ScreenWidget &screen, int control, bool screenShown) {
+  ScreenAccessible *iface = accessibleOf(screen);
+  if (!iface) return;
+  if (QAccessibleInterface *child = iface->childFor(control)) {
+    QAccessibleEvent event(child, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (screenShown) iface->screenShown();
 }
 
 }  // namespace kirmavo::ui

@@ -30,6 +30,9 @@ struct AccessibleControl {
   // the entry points at it and clicks the twin, as the mouse does.
   std::string_view pressThrough{};
   QString doubleClick{};  // what a double click does, where it differs from a click
+  // A reply that the screen reader speaks when it appears and whenever it
+  // changes, wherever the user stands.
+  bool live = false;
 };
 
 struct AccessibleScreen {
@@ -50,5 +53,18 @@ void installAccessibility(AccessibleTable table);
 
 // A control's Visible or Caption changed: tell the screen reader.
 void accessibleControlChanged(ScreenWidget &screen, int control);
+
+// The keyboard drives the screens only while an assistive technology is
+// active; otherwise no key does anything.
+bool keyboardActive();
+// The shown controls that take the keyboard focus, in reading order: those
+// that take a click, and the text boxes. Empty while the keyboard is off.
+std::vector<int> focusOrder(const ScreenWidget &screen);
+bool isTextBox(const ScreenWidget &screen, int control);
+// Return or Space on the focused control: what the press action does.
+void pressFocused(ScreenWidget &screen, int control);
+// The focus came to a drawn control: tell the screen reader; the first time
+// after a Show, its live replies are spoken too.
+void accessibleFocusMoved(ScreenWidget &screen, int control, bool screenShown);
 
 }  // namespace kirmavo::ui

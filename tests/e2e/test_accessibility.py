@@ -46,32 +46,35 @@ with open(os.path.join(TEXTS, "residents.json"), encoding="utf-8") as f:
 DIRECTORY_ORDER = [11, 12, 13, 14, 15, 16, 4, 5, 6, 7, 8, 9, 10]
 
 # What a screen reader reads on each screen as it first appears: the window's
-# name, then (role, name, actions) of each child in reading order.
+# name, then (role, name, actions) of each child in reading order, except
+# that a control lying over another comes first, and the screen's own
+# picture, under everything, last: mouse review takes the first child under
+# the pointer.
 TREES = {
-    "Form1": ("Kirmavo — заставка", [(IMAGE, "Микрофон-кольцо на стойке", []), (BUTTON, "start", PRESS)]),
+    "Form1": ("Kirmavo — заставка", [(BUTTON, "start", PRESS), (IMAGE, "Микрофон-кольцо на стойке", [])]),
     "Form2": ("Kirmavo — главное меню", MENU_TOP + [HOST] + CORNERS),
     "Form3": ("Kirmavo — резиденты",
-              [BANNER] + [(BUTTON, RESIDENTS[n], PRESS) for n in DIRECTORY_ORDER] + [BACK]),
+              [(BUTTON, RESIDENTS[n], PRESS) for n in DIRECTORY_ORDER] + [BACK, BANNER]),
     "Form4": ("Kirmavo — резидент: Шеф",
               [(IMAGE, "RESIDENTS", []), (LABEL, "Шеф", []), (IMAGE, "Шеф в килте", []),
                (IMAGE, "Шеф в кителе", []), (IMAGE, "Шеф на сцене", []),
                (LABEL, Prefix("Шеф – капитан резидентов"), []), ALL_RESIDENTS]),
     **{f"Form{n}": (f"Kirmavo — резидент: {RESIDENTS[n]}",
-                    [(IMAGE, f"{RESIDENTS[n]}: рисунок, имя и биография", []), ALL_RESIDENTS])
+                    [ALL_RESIDENTS, (IMAGE, f"{RESIDENTS[n]}: рисунок, имя и биография", [])])
        for n in range(5, 17)},
     "Form17": ("Kirmavo — афиша",
-               [BANNER, (LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
-                (TEXT, "Афиша концертов", ["SetFocus"])]),
+               [(LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
+                (TEXT, "Афиша концертов", ["SetFocus"]), BANNER]),
     "Form18": ("Kirmavo — TV-шоу",
                [(IMAGE, "TV-SHOW НА ПАРУС-ТВ", []), (IMAGE, "Логотип телеканала ПАРУС-ТВ", []),
                 (IMAGE, "Артём Веденеев, генеральный продюсер телеканала ПАРУС-ТВ", []),
                 (IMAGE, "Лидия Сомова, режиссёр программы", []), BACK, (TEXT, "О телеверсии шоу", ["SetFocus"])]),
     "Form19": ("Kirmavo — мультимедиа",
-               [(BUTTON, "Шуточные новости", PRESS), (BUTTON, "Обои", PRESS), JOKES, BACK]),
+               [(BUTTON, "Шуточные новости", PRESS), (BUTTON, "Обои", PRESS), BACK, JOKES]),
     "Form20": ("Kirmavo — о программе",
-               [(IMAGE, "О программе Kirmavo, студия Тарвел", []), (LABEL, "www.vostrel.ru", []),
+               [(LABEL, "www.vostrel.ru", []),
                 (LABEL, "Комментарии, идеи или ошибки в программе также писать...", []), BACK,
-                (BUTTON, "E X I T", PRESS)]),
+                (BUTTON, "E X I T", PRESS), (IMAGE, "О программе Kirmavo, студия Тарвел", [])]),
 }
 NAMES = {form: tree[0] for form, tree in TREES.items()}
 
@@ -223,7 +226,7 @@ class ScreenReader(unittest.TestCase):
         self.assertTree("Form19")
         self.press("Form19", "Обои")
         wallpapers = TREES["Form19"][1][:2] + [
-            (LABEL, WALLPAPERS_TEXT, []), (IMAGE, "Шесть обоев для рабочего стола", []), BACK]
+            (LABEL, WALLPAPERS_TEXT, []), BACK, (IMAGE, "Шесть обоев для рабочего стола", [])]
         self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == 5, 5))
         self.assertTree("Form19", wallpapers)
         self.press("Form19", "Шуточные новости")
@@ -271,7 +274,9 @@ class ScreenReader(unittest.TestCase):
         added = [name for kind, name, _ in self.events if kind == "object:children-changed:add"]
         self.assertEqual(added, [menu] * 4)
         shown = [name for kind, name, on in self.events if kind == "object:state-changed:showing" and on]
-        self.assertEqual(shown, [e[1] for e in ENTRIES])
+        # The entries, then one notification that says the reply and them.
+        self.assertEqual(shown, [e[1] for e in ENTRIES] + [
+            SUCCESS + " Новые кнопки: Резиденты, Афиша, Мультимедиа, TV-шоу."])
 
         # Pointing is the mouse's alone: a press is what changes the bubble.
         self.events.clear()
