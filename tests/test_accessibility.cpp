@@ -1,4 +1,5 @@
-// What a screen reader gets of the screens: every control either read or
+// What a screen reader gets of the screens, from the fields of each screen's
+// definition and each control's row: every control either read or
 // deliberately left out, checked against the screens' own handler tables, and
 // a press that goes where a click goes, under the same failure rule.
 #include <QAccessible>
@@ -8,9 +9,9 @@
 #include <QTest>
 #include <set>
 
-#include "screens/accessibility.h"
 #include "screens/screens.h"
 #include "testsupport.h"
+#include "ui/accessible.h"
 
 using namespace kirmavo;
 using namespace kirmavo::testing;
@@ -39,35 +40,37 @@ void press(QAccessibleInterface *control, const QString &action = QAccessibleAct
 class AccessibilityTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { ui::installAccessibility(&screens::accessibleScreen); }
+  void initTestCase() { ui::installAccessibility(); }
 
   void everyControlIsReadOrLeftOutOnPurpose() {
-    std::set<QString> windowNames;
+    std::set<std::string> windowNames;
     for (int n = Form1; n <= Form20; ++n) {
       const ui::ScreenDef &def = screens::definition(FormId(n));
-      const ui::AccessibleScreen &a = screens::accessibleScreen(FormId(n));
       const QByteArray where = QByteArray(def.name.data(), qsizetype(def.name.size()));
-      QVERIFY2(a.name.startsWith(QStringLiteral("Kirmavo — ")), where);
-      windowNames.insert(a.name);
-      QVERIFY2(def.picture.empty() == a.pictureName.isEmpty(), where);
+      QVERIFY2(ui::qstr(def.accessibleName).startsWith(QStringLiteral("Kirmavo — ")), where);
+      windowNames.insert(def.accessibleName);
+      QVERIFY2(def.picture.empty() == def.pictureName.empty(), where);
 
-      std::set<std::string_view> listed, pressable, doubleClicks;
-      for (const ui::AccessibleControl &e : a.controls) {
-        QVERIFY2(def.indexOf(e.control) >= 0, where);
-        QVERIFY2(listed.insert(e.control).second, where);
-        const ui::Kind kind = def.controls[std::size_t(def.indexOf(e.control))].kind;
-        if (e.role == ui::Role::Picture) QVERIFY2(!e.name.isEmpty() && !e.description.isEmpty(), where);
-        if (e.role == ui::Role::Button) {
-          QVERIFY2(!e.name.isEmpty() || kind == ui::Kind::Label, where);  // a label reads its caption
-          QVERIFY2(e.pressThrough.empty() || def.indexOf(e.pressThrough) >= 0, where);
-          pressable.insert(e.pressThrough.empty() ? e.control : e.pressThrough);
+      std::set<std::string_view> pressable, doubleClicks;
+      std::set<int> readingOrder;
+      for (const ui::Control &c : def.controls) {
+        const QByteArray control = where + ' ' + QByteArray(c.name.data(), qsizetype(c.name.size()));
+        // Whatever is drawn is read or left out on purpose; frames, lines and
+        // players are never read.
+        const bool drawn = c.kind == ui::Kind::Image || c.kind == ui::Kind::Label || c.kind == ui::Kind::TextBox;
+        QVERIFY2((c.role != ui::Role::Unset) == drawn, control);
+        if (c.role != ui::Role::Unset && c.role != ui::Role::Hidden)
+          QVERIFY2(c.readingOrder > 0 && readingOrder.insert(c.readingOrder).second, control);
+        if (c.role == ui::Role::Picture)
+          QVERIFY2(!c.accessibleName.empty() && !c.accessibleDescription.empty(), control);
+        if (c.role == ui::Role::Button) {
+          QVERIFY2(!c.accessibleName.empty() || c.kind == ui::Kind::Label, control);  // a label reads its caption
+          QVERIFY2(c.twin.empty() || def.indexOf(c.twin) >= 0, control);
+          pressable.insert(c.twin.empty() ? c.name : c.twin);
         }
-        if (!e.doubleClick.isEmpty()) doubleClicks.insert(e.control);
-        QVERIFY2((e.role == ui::Role::TextBox) == (kind == ui::Kind::TextBox), where);
+        if (!c.doubleClickText.empty()) doubleClicks.insert(c.name);
+        QVERIFY2((c.role == ui::Role::TextBox) == (c.kind == ui::Kind::TextBox), control);
       }
-      for (const ui::Control &c : def.controls)
-        if (c.kind == ui::Kind::Image || c.kind == ui::Kind::Label || c.kind == ui::Kind::TextBox)
-          QVERIFY2(listed.contains(c.name), where + ' ' + QByteArray(c.name.data(), qsizetype(c.name.size())));
       for (const ui::Handler &h : def.handlers) {
         const QByteArray target = where + ' ' + QByteArray(h.target.data(), qsizetype(h.target.size()));
         if (h.event == ui::Event::Click) QVERIFY2(pressable.contains(h.target), target);

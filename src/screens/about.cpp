@@ -14,26 +14,36 @@ const ScreenDef &about() {
   static const ScreenDef def{
       .id = Form20,
       .name = "Form20",
+      .accessibleName = "Kirmavo — о программе",
       .width = 9825,
       .height = 7365,
       .backColor = kBlack,
       .picture = "form20-collage.jpg",
+      .pictureName = "О программе Kirmavo, студия Тарвел",
+      .pictureDescription =
+          "Коллаж: логотип VOSTREL, девушка в жёлтом топе и её синее отражение. Текст: «Kirmavo» — "
+          "мультимедийная презентация шоу Vostrel: резиденты и их биографии, афиша концертов, телеверсия, "
+          "шуточные новости и обои для рабочего стола. Программа распространяется бесплатно. Студия Тарвел, "
+          "www.tarvel-studio.ru. С предложениями о сотрудничестве пишите: info@tarvel-studio.ru. "
+          "Идея: Глеб Карасин. Дизайн: Ника Суворцева. Программирование: Артём Лындин. Музыка: Тимур Оськин.",
       .controls = {
           {.name = "Label3", .kind = Kind::Label, .rect = {3960, 2520, 3615, 615}, .caption = shorttext::web_address,
-           .foreColor = 0x00FF0000, .font = bold(18), .tabIndex = 2},
+           .foreColor = 0x00FF0000, .font = bold(18), .tabIndex = 2, .role = Role::Text,
+           .accessibleDescription = "Сайт шоу", .readingOrder = 1},
           {.name = "Label1", .kind = Kind::Label, .rect = {0, 5520, 4575, 495},
            .caption = "Комментарии, идеи или ошибки в программе также писать...", .font = bold(8.25),
-           .alignment = Alignment::Centre, .tabIndex = 1},
+           .alignment = Alignment::Centre, .tabIndex = 1, .role = Role::Text, .readingOrder = 2},
           {.name = "Shape2", .kind = Kind::Shape, .rect = {8040, 6240, 2055, 375},
            .shape = ShapeStyle::RoundedRectangle, .borderColor = 0x00FF00FF, .borderWidth = 2},
           {.name = "Label2", .kind = Kind::Label, .rect = {8160, 6240, 4335, 375}, .caption = "E X I T",
-           .foreColor = 0x00FF0000, .font = bold(13.5), .tabIndex = 0},
-          {.name = "Image5", .kind = Kind::Image, .rect = {6480, 5160, 300, 285}, .picture = "back-arrow.gif"},
+           .foreColor = 0x00FF0000, .font = bold(13.5), .tabIndex = 0, .role = Role::Button,
+           .accessibleDescription = "Закрывает программу", .readingOrder = 4},
+          backArrow("Image5", 6480, 5160, 3),
       },
       .handlers = {
-          {"Form20", Event::Load, placeTopmost},
-          {"Image5", Event::Click, [](Form &f) { f.switchTo(Form2); }},
-          {"Label2", Event::Click, [](Form &f) { f.end(); }},
+          {"Form20", Event::Load, placeTopmost()},
+          {"Image5", Event::Click, backTo(Form2)},
+          {"Label2", Event::Click, end()},
       },
   };
   return def;

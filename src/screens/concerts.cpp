@@ -14,23 +14,28 @@ const ScreenDef &concerts() {
   static const ScreenDef def{
       .id = Form17,
       .name = "Form17",
+      .accessibleName = "Kirmavo — афиша",
       .width = 12240,
       .height = 5235,
       .backColor = kSystemButtonText,
       .picture = "form17-banner.jpg",
+      .pictureName = std::string(kBanner),
       .controls = {
           {.name = "Text47", .kind = Kind::TextBox, .rect = {120, 2640, 12135, 2535}, .textFile = "concerts.txt",
-           .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .tabIndex = 0},
-          {.name = "Image1", .kind = Kind::Image, .rect = {120, 2160, 300, 285}, .picture = "back-arrow.gif"},
+           .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .tabIndex = 0, .role = Role::TextBox,
+           .accessibleName = "Афиша концертов", .accessibleDescription = "Даты и города концертов шоу Vostrel",
+           .readingOrder = 3},
+          backArrow("Image1", 120, 2160, 2),
           {.name = "Shape1", .kind = Kind::Shape, .rect = {3840, 1800, 8655, 495},
            .shape = ShapeStyle::RoundedRectangle, .borderColor = 0x000000FF},
           {.name = "Label1", .kind = Kind::Label, .rect = {2880, 1920, 10335, 375},
            .caption = shorttext::booking,
-           .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre, .tabIndex = 1},
+           .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre, .tabIndex = 1,
+           .role = Role::Text, .readingOrder = 1},
       },
       .handlers = {
-          {"Form17", Event::Load, placeTopmost},
-          {"Image1", Event::Click, [](Form &f) { f.switchTo(Form2); }},
+          {"Form17", Event::Load, placeTopmost()},
+          {"Image1", Event::Click, backTo(Form2)},
       },
   };
   return def;

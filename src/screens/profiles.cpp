@@ -1,7 +1,13 @@
 // Form4 to Form16, the residents' profiles. Form4 is built from controls; the
 // other twelve are each one designed page with a hotspot over its drawn
 // "ВСЕ РЕЗИДЕНТЫ" button. Every profile leads only back to the directory.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "screens/residents.h"
@@ -26,31 +32,72 @@ constexpr Colour kGreen = 0x0000FF00;
 constexpr std::string_view kChiefBiography =
     "Шеф – капитан резидентов и самый громкий человек на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве мечтал стать генералом. Теперь командует смехом – и зрители слушаются без приказа. Шутит строго по уставу. ";
 
-void backToDirectory(Form &f) { f.switchTo(Form3); }
+
+// What a screen reader calls a resident's profile.
+std::string windowName(FormId id) {
+  return "Kirmavo — резидент: " + std::string(residentName(id));
+}
+
+// The resident's story, as the designed page shows it.
+std::string biography(FormId id) {
+  QFile file(QStringLiteral(":/texts/residents.json"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).array()) {
+    const QJsonObject o = v.toObject();
+    if (o[QLatin1String("form")].toInt() != int(id)) continue;
+    const QJsonValue bio = o[QLatin1String("bio")];
+    if (!bio.isArray()) return bio.toString().trimmed().toStdString();
+    QStringList lines;
+    for (const QJsonValue &line : bio.toArray()) lines << line.toString();
+    return lines.join(QLatin1Char(' ')).toStdString();
+  }
+  return {};
+}
+
+// The way back to the directory.
+constexpr std::string_view kAllResidents = "Все резиденты";
+constexpr std::string_view kToDirectory = "Кнопка «ВСЕ РЕЗИДЕНТЫ»: назад к списку резидентов";
+
+Control allResidents(std::string_view name, Twips rect, int readingOrder, std::string_view picture = {}) {
+  return {.name = name, .kind = Kind::Image, .rect = rect, .picture = picture, .role = Role::Button,
+          .accessibleName = kAllResidents, .accessibleDescription = kToDirectory, .readingOrder = readingOrder};
+}
 
 ScreenDef makeChiefProfile() {
   return {
       .id = Form4,
       .name = "Form4",
+      .accessibleName = windowName(Form4),
       .width = 11895,
       .height = 5790,
       .backColor = kSystemWindowText,
       .controls = {
-          {.name = "Image5", .kind = Kind::Image, .rect = {360, 5160, 1635, 285}, .picture = "form4-button.gif"},
+          allResidents("Image5", {360, 5160, 1635, 285}, 7, "form4-button.gif"),
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = kChiefBiography,
-           .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 1},
+           .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 1, .role = Role::Text, .readingOrder = 6},
           {.name = "Label2", .kind = Kind::Label, .rect = {-120, 720, 2655, 495}, .caption = residentName(Form4),
-           .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre, .tabIndex = 0},
-          {.name = "Image4", .kind = Kind::Image, .rect = {600, 360, 1125, 210}, .picture = "form4-heading.gif"},
+           .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre, .tabIndex = 0,
+           .role = Role::Text, .readingOrder = 2},
+          {.name = "Image4", .kind = Kind::Image, .rect = {600, 360, 1125, 210}, .picture = "form4-heading.gif",
+           .role = Role::Picture, .accessibleName = "RESIDENTS", .accessibleDescription = "Золотая надпись RESIDENTS",
+           .readingOrder = 1},
           {.name = "Shape1", .kind = Kind::Shape, .rect = {120, 120, 11655, 5535}, .borderColor = kRed,
            .borderWidth = 3},
-          {.name = "Image3", .kind = Kind::Image, .rect = {5520, 240, 3000, 4500}, .picture = "form4-photo-middle.jpg"},
-          {.name = "Image2", .kind = Kind::Image, .rect = {8640, 240, 3000, 4500}, .picture = "form4-photo-right.jpg"},
-          {.name = "Image1", .kind = Kind::Image, .rect = {2400, 240, 3000, 4500}, .picture = "form4-photo-left.jpg"},
+          {.name = "Image3", .kind = Kind::Image, .rect = {5520, 240, 3000, 4500}, .picture = "form4-photo-middle.jpg",
+           .role = Role::Picture, .accessibleName = "Шеф в кителе",
+           .accessibleDescription = "Шеф в чёрном кителе с пуговицами показывает кулак, на синем фоне",
+           .readingOrder = 4},
+          {.name = "Image2", .kind = Kind::Image, .rect = {8640, 240, 3000, 4500}, .picture = "form4-photo-right.jpg",
+           .role = Role::Picture, .accessibleName = "Шеф на сцене",
+           .accessibleDescription = "Шеф с микрофоном в красном круге света на сцене VOSTREL", .readingOrder = 5},
+          {.name = "Image1", .kind = Kind::Image, .rect = {2400, 240, 3000, 4500}, .picture = "form4-photo-left.jpg",
+           .role = Role::Picture, .accessibleName = "Шеф в килте",
+           .accessibleDescription = "Шеф в пиджаке и клетчатом килте, руки скрещены, на красном фоне с логотипом VOSTREL",
+           .readingOrder = 3},
       },
       .handlers = {
-          {"Form4", Event::Load, placeTopmost},
-          {"Image5", Event::Click, backToDirectory},
+          {"Form4", Event::Load, placeTopmost()},
+          {"Image5", Event::Click, backTo(Form3)},
       },
   };
 }
@@ -84,14 +131,17 @@ ScreenDef makePage(const Page &page) {
   return {
       .id = page.id,
       .name = page.name,
+      .accessibleName = windowName(page.id),
       .width = page.width,
       .height = page.height,
       .backColor = page.backColor,
       .picture = page.picture,
-      .controls = {{.name = "Image1", .kind = Kind::Image, .rect = page.hotspot}},
+      .pictureName = std::string(residentName(page.id)) + ": рисунок, имя и биография",
+      .pictureDescription = biography(page.id),
+      .controls = {allResidents("Image1", page.hotspot, 1)},
       .handlers = {
-          {page.name, Event::Load, placeTopmost},
-          {"Image1", Event::Click, backToDirectory},
+          {page.name, Event::Load, placeTopmost()},
+          {"Image1", Event::Click, backTo(Form3)},
       },
   };
 }

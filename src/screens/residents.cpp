@@ -2,10 +2,6 @@
 // opening its resident's profile, with music that plays on under the profiles.
 #include "screens/residents.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace kirmavo::screens {
 
 // Screen definitions are tables laid out by hand, one row per control.
@@ -18,128 +14,94 @@ namespace {
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kLightYellow = 0x0080FFFF;
 
-struct NameEntry {
-  std::string_view label;
-  Twips rect;
-  std::string_view frame;
-  Twips frameRect;
-  Font font;
-  int tabIndex;
-  std::string_view caption;
-  FormId profile;  // the screen that the click opens
-};
-
-// Every name: a centred light-yellow label over a red rounded frame.
-constexpr NameEntry kNames[] = {
-    // top row, 1st from left
-    {"Label3", {480, 0, 1695, 495}, "Shape7", {480, -480, 1695, 1095}, bold(9.75), 2, "Лев Шляпкин", Form11},
-    // top row, 2nd
-    {"Label4", {2400, 0, 1695, 495}, "Shape10", {2400, -480, 1695, 1095}, bold(8.25), 3, "Аполлон Шарфиков", Form12},
-    // top row, 3rd
-    {"Label5", {4320, 0, 1695, 495}, "Shape9", {4320, -480, 1695, 1095}, bold(8.25), 4, "Богдан Пампух (Весёлый Хутор)", Form13},
-    // top row, 4th
-    {"Label6", {6240, 0, 1695, 495}, "Shape8", {6240, -480, 1695, 1095}, kDefaultFont, 5, "Макар Добродушенко (Весёлый Хутор)", Form14},
-    // top row, 5th
-    {"Label7", {8160, 0, 1695, 495}, "Shape12", {8160, -480, 1695, 1095}, bold(8.25), 6, "Гена «Аккорд» Переборов", Form15},
-    // top row, 6th
-    {"Label8", {10080, 0, 1695, 495}, "Shape11", {10080, -480, 1695, 1095}, bold(8.25), 7, "Вадим \"Шпаргалка\" Листиков", Form16},
-    // centre
-    {"Label2", {4800, 1080, 2655, 495}, "Shape13", {4800, 960, 2655, 735}, bold(13.5), 1, "Шеф", Form4},
-    // bottom row, 1st from left
-    {"Label1", {480, 2040, 1695, 495}, "Shape1", {480, 2040, 1695, 1095}, bold(8.25), 0, "Толя «Устав» Кирзов", Form5},
-    // bottom row, 2nd
-    {"Label13", {2400, 2040, 1695, 495}, "Shape4", {2400, 2040, 1695, 1095}, bold(8.25), 12, "Илья Вечеров", Form6},
-    // bottom row, 3rd
-    {"Label12", {4320, 2040, 1695, 495}, "Shape3", {4320, 2040, 1695, 1095}, bold(8.25), 11, "Стёпа «Абонент» Звонарёв", Form7},
-    // bottom row, 4th
-    {"Label11", {6240, 2040, 1695, 495}, "Shape2", {6240, 2040, 1695, 1095}, bold(8.25), 10, "Арсений «Чемпион» Гантелин", Form8},
-    // bottom row, 5th
-    {"Label10", {8160, 2040, 1695, 495}, "Shape6", {8160, 2040, 1695, 1095}, bold(8.25), 9, "Глеб Облачков", Form9},
-    // bottom row, 6th
-    {"Label9", {10080, 2040, 1695, 495}, "Shape5", {10080, 2040, 1695, 1095}, bold(8.25), 8, "Эльдар Тростин", Form10},
-};
-
-// A click on a name switches to its profile.
-template <std::size_t I>
-void openProfile(Form &f) {
-  f.switchTo(kNames[I].profile);
+// Every name: a centred light-yellow label over a red rounded frame, read as
+// a button; the screen reader reads the top row, the centre, the bottom row.
+Control name(std::string_view label, Twips rect, Font font, int tabIndex, int readingOrder,
+             std::string_view caption) {
+  return {.name = label, .kind = Kind::Label, .rect = rect, .caption = caption, .foreColor = kLightYellow,
+          .font = font, .alignment = Alignment::Centre, .tabIndex = tabIndex, .role = Role::Button,
+          .accessibleDescription = "Страница резидента", .readingOrder = readingOrder};
 }
 
-template <std::size_t... I>
-constexpr std::array<Action, sizeof...(I)> profileOpeners(std::index_sequence<I...>) {
-  return {openProfile<I>...};
-}
-
-constexpr auto kOpeners = profileOpeners(std::make_index_sequence<std::size(kNames)>());
-
-int number(std::string_view name) {  // "Label12" -> 12
-  int n = 0;
-  for (char c : name)
-    if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
-  return n;
-}
-
-ScreenDef makeDirectory() {
-  ScreenDef def{
-      .id = Form3,
-      .name = "Form3",
-      .width = 12240,
-      .height = 2580,
-      .backColor = kRed,
-      .picture = "form3-banner.jpg",
-      .controls = {
-          {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {1080, 1320, 15, 15}, .tabIndex = 13,
-           .media = "02-Mother.mp3"},
-          {.name = "Image1", .kind = Kind::Image, .rect = {120, 2160, 300, 285}, .picture = "back-arrow.gif"},
-      },
-      .handlers = {
-          {"Form3", Event::Load, placeTopmost},
-          {"Image1", Event::Click,
-           [](Form &f) {
-             f.closePlayer();
-             f.switchTo(Form2);
-           }},
-      },
-  };
-  // The labels lie above the frames, each kind from the highest number down.
-  std::vector<const NameEntry *> byLabel, byFrame;
-  for (std::size_t i = 0; i < std::size(kNames); ++i) {
-    byLabel.push_back(&kNames[i]);
-    byFrame.push_back(&kNames[i]);
-    def.handlers.push_back({kNames[i].label, Event::Click, kOpeners[i]});
-  }
-  std::ranges::sort(byLabel, std::greater{}, [](const NameEntry *e) { return number(e->label); });
-  std::ranges::sort(byFrame, std::greater{}, [](const NameEntry *e) { return number(e->frame); });
-  for (const NameEntry *e : byLabel) {
-    def.controls.push_back({.name = e->label, .kind = Kind::Label, .rect = e->rect, .caption = e->caption,
-                            .foreColor = kLightYellow, .font = e->font, .alignment = Alignment::Centre,
-                            .tabIndex = e->tabIndex});
-  }
-  for (const NameEntry *e : byFrame)
-    def.controls.push_back({.name = e->frame, .kind = Kind::Shape, .rect = e->frameRect,
-                            .shape = ShapeStyle::RoundedRectangle, .borderColor = kRed, .borderWidth = 2});
-  return def;
+Control frame(std::string_view shape, Twips rect) {
+  return {.name = shape, .kind = Kind::Shape, .rect = rect, .shape = ShapeStyle::RoundedRectangle,
+          .borderColor = kRed, .borderWidth = 2};
 }
 
 }  // namespace
 
 const ScreenDef &residents() {
-  static const ScreenDef def = makeDirectory();
+  static const ScreenDef def{
+      .id = Form3,
+      .name = "Form3",
+      .accessibleName = "Kirmavo — резиденты",
+      .accessibleDescription = "Тринадцать резидентов шоу; имя открывает страницу резидента",
+      .width = 12240,
+      .height = 2580,
+      .backColor = kRed,
+      .picture = "form3-banner.jpg",
+      .pictureName = std::string(kBanner),
+      .controls = {
+          {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {1080, 1320, 15, 15}, .tabIndex = 13,
+           .media = "02-Mother.mp3"},
+          backArrow("Image1", 120, 2160, 14),
+          name("Label13", {2400, 2040, 1695, 495}, bold(8.25), 12, 9, "Илья Вечеров"),
+          name("Label12", {4320, 2040, 1695, 495}, bold(8.25), 11, 10, "Стёпа «Абонент» Звонарёв"),
+          name("Label11", {6240, 2040, 1695, 495}, bold(8.25), 10, 11, "Арсений «Чемпион» Гантелин"),
+          name("Label10", {8160, 2040, 1695, 495}, bold(8.25), 9, 12, "Глеб Облачков"),
+          name("Label9", {10080, 2040, 1695, 495}, bold(8.25), 8, 13, "Эльдар Тростин"),
+          name("Label8", {10080, 0, 1695, 495}, bold(8.25), 7, 6, "Вадим \"Шпаргалка\" Листиков"),
+          name("Label7", {8160, 0, 1695, 495}, bold(8.25), 6, 5, "Гена «Аккорд» Переборов"),
+          name("Label6", {6240, 0, 1695, 495}, kDefaultFont, 5, 4, "Макар Добродушенко (Весёлый Хутор)"),
+          name("Label5", {4320, 0, 1695, 495}, bold(8.25), 4, 3, "Богдан Пампух (Весёлый Хутор)"),
+          name("Label4", {2400, 0, 1695, 495}, bold(8.25), 3, 2, "Аполлон Шарфиков"),
+          name("Label3", {480, 0, 1695, 495}, bold(9.75), 2, 1, "Лев Шляпкин"),
+          name("Label2", {4800, 1080, 2655, 495}, bold(13.5), 1, 7, "Шеф"),
+          name("Label1", {480, 2040, 1695, 495}, bold(8.25), 0, 8, "Толя «Устав» Кирзов"),
+          frame("Shape13", {4800, 960, 2655, 735}),
+          frame("Shape12", {8160, -480, 1695, 1095}),
+          frame("Shape11", {10080, -480, 1695, 1095}),
+          frame("Shape10", {2400, -480, 1695, 1095}),
+          frame("Shape9", {4320, -480, 1695, 1095}),
+          frame("Shape8", {6240, -480, 1695, 1095}),
+          frame("Shape7", {480, -480, 1695, 1095}),
+          frame("Shape6", {8160, 2040, 1695, 1095}),
+          frame("Shape5", {10080, 2040, 1695, 1095}),
+          frame("Shape4", {2400, 2040, 1695, 1095}),
+          frame("Shape3", {4320, 2040, 1695, 1095}),
+          frame("Shape2", {6240, 2040, 1695, 1095}),
+          frame("Shape1", {480, 2040, 1695, 1095}),
+      },
+      .handlers = {
+          {"Form3", Event::Load, placeTopmost()},
+          {"Image1", Event::Click, closePlayer() + backTo(Form2)},
+          {"Label1", Event::Click, switchTo(Form5)},
+          {"Label2", Event::Click, switchTo(Form4)},
+          {"Label3", Event::Click, switchTo(Form11)},
+          {"Label4", Event::Click, switchTo(Form12)},
+          {"Label5", Event::Click, switchTo(Form13)},
+          {"Label6", Event::Click, switchTo(Form14)},
+          {"Label7", Event::Click, switchTo(Form15)},
+          {"Label8", Event::Click, switchTo(Form16)},
+          {"Label9", Event::Click, switchTo(Form10)},
+          {"Label10", Event::Click, switchTo(Form9)},
+          {"Label11", Event::Click, switchTo(Form8)},
+          {"Label12", Event::Click, switchTo(Form7)},
+          {"Label13", Event::Click, switchTo(Form6)},
+      },
+      .opensOneAtATime = true,
+  };
   return def;
 }
 
+// clang-format on
+
 std::string_view residentName(FormId profile) {
-  for (const NameEntry &e : kNames)
-    if (e.profile == profile) return e.caption;
+  const ScreenDef &def = residents();
+  for (const Handler &h : def.handlers)
+    if (h.event == Event::Click && opens(h.action, Form3) == std::vector{profile})
+      return def.controls[std::size_t(def.indexOf(h.target))].caption;
   return {};
 }
-
-std::optional<FormId> profileNamedBy(std::string_view label) {
-  for (const NameEntry &e : kNames)
-    if (e.label == label) return e.profile;
-  return std::nullopt;
-}
-
-// clang-format on
 
 }  // namespace kirmavo::screens

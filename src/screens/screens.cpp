@@ -1,8 +1,7 @@
 #include "screens/screens.h"
 
+#include <algorithm>
 #include <stdexcept>
-
-#include "screens/residents.h"
 
 namespace kirmavo::screens {
 
@@ -29,35 +28,27 @@ const ui::ScreenDef &definition(FormId id) {
 }
 
 std::vector<FormId> nextScreens(FormId id) {
-  switch (id) {
-    case Form1:
-      return {Form2};
-    case Form2:
-      return {Form3, Form17, Form19, Form18, Form20};
-    default:
-      // The directory opens thirteen profiles, one at a time: each is got
-      // ready when the pointer comes to its name.
-      return {};
-  }
+  const ui::ScreenDef &def = definition(id);
+  std::vector<FormId> next;
+  if (def.opensOneAtATime) return next;
+  for (const ui::Handler &h : def.handlers)
+    if (h.event == ui::Event::Click)
+      for (FormId target : ui::opens(h.action, id))
+        if (std::ranges::find(next, target) == next.end()) next.push_back(target);
+  return next;
 }
 
 std::optional<FormId> opensOnClick(FormId id, std::string_view control) {
-  if (id == Form3) return profileNamedBy(control);
-  // A menu entry and its highlighted twin, which shows once the pointer is
-  // on the entry and takes the click.
-  struct Opener {
-    FormId from;
-    std::string_view control;
-    FormId opens;
-  };
-  static constexpr Opener kOpeners[] = {
-      {Form1, "Label1", Form2},  {Form2, "Image3", Form3},  {Form2, "Image18", Form3},  {Form2, "Image4", Form17},
-      {Form2, "Image19", Form17}, {Form2, "Image5", Form19}, {Form2, "Image20", Form19}, {Form2, "Image6", Form18},
-      {Form2, "Image21", Form18}, {Form2, "Label2", Form20}, {Form2, "Label3", Form20},
-  };
-  for (const Opener &o : kOpeners)
-    if (o.from == id && o.control == control) return o.opens;
-  return std::nullopt;
+  const ui::ScreenDef &def = definition(id);
+  const int i = def.indexOf(control);
+  if (i < 0) return std::nullopt;
+  const ui::Action *click = def.handlerFor(control, ui::Event::Click);
+  if (!click && !def.controls[std::size_t(i)].twin.empty())
+    click = def.handlerFor(def.controls[std::size_t(i)].twin, ui::Event::Click);
+  if (!click) return std::nullopt;
+  const std::vector<FormId> targets = ui::opens(*click, id);
+  if (targets.empty()) return std::nullopt;
+  return targets.front();
 }
 
 }  // namespace kirmavo::screens

@@ -1,11 +1,11 @@
-// The twenty screen definitions, each beside its handlers in its own file.
+// The twenty screen definitions, each beside its handlers in its own file,
+// and where their handlers lead, read off the handlers themselves.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "shell/form.h"
 #include "ui/model.h"
 
 namespace kirmavo::screens {
@@ -21,18 +21,24 @@ const ui::ScreenDef &tvShow();            // Form18
 const ui::ScreenDef &multimedia();        // Form19
 const ui::ScreenDef &about();             // Form20
 
-// The screens that a screen's handlers open, whose pictures are worth having
-// ready while the user looks at it.
+// The screens that a screen's clicks open (not the way back), whose pictures
+// are worth having ready while the user looks at it; none for a screen that
+// opens them one at a time.
 std::vector<FormId> nextScreens(FormId id);
 
-// The screen that a click on this control opens (or on the control that
-// shows in its place once the pointer is on it): the one to have ready, down
-// to its window's pixels, while the pointer stays there.
+// The screen that a click on this control opens (or on the twin that shows
+// in its place once the pointer is on it): the one to have ready, down to its
+// window's pixels, while the pointer stays there.
 std::optional<FormId> opensOnClick(FormId id, std::string_view control);
 
-// The Load handler of every screen.
-inline void placeTopmost(Form &f) {
-  f.placeTopmost();
+// What a screen reader reads of the banner of the directory and the listing.
+inline constexpr std::string_view kBanner = "Баннер VOSTREL: силуэты резидентов на красной сцене";
+
+// The red arrow back to the main menu.
+inline ui::Control backArrow(std::string_view name, int left, int top, int readingOrder) {
+  return {.name = name, .kind = ui::Kind::Image, .rect = {left, top, 300, 285}, .picture = "back-arrow.gif",
+          .role = ui::Role::Button, .accessibleName = "Назад в главное меню",
+          .accessibleDescription = "Красная стрелка влево", .readingOrder = readingOrder};
 }
 
 }  // namespace kirmavo::screens

@@ -13,6 +13,7 @@ const ScreenDef &splash() {
   static const ScreenDef def{
       .id = Form1,
       .name = "Form1",
+      .accessibleName = "Kirmavo — заставка",
       .width = 6720,
       .height = 5040,
       .backColor = 0x000000FF,
@@ -20,32 +21,22 @@ const ScreenDef &splash() {
       .controls = {
           {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {120, 4680, 240, 240},
            .tabIndex = 1, .media = "08-Miami.mp3"},
-          {.name = "Label1", .kind = Kind::Label, .rect = {2760, 2280, 1215, 495}, .tabIndex = 0},
-          {.name = "Image2", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form1-highlight.jpg"},
-          {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form1-normal.jpg"},
+          {.name = "Label1", .kind = Kind::Label, .rect = {2760, 2280, 1215, 495}, .tabIndex = 0,
+           .role = Role::Button, .accessibleName = "start",
+           .accessibleDescription = "Войти в программу: открывает главное меню", .readingOrder = 3},
+          {.name = "Image2", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form1-highlight.jpg",
+           .role = Role::Picture, .accessibleName = "Микрофон-кольцо на стойке, кольцо горит красным",
+           .accessibleDescription = "Внутри кольца слово «start»", .readingOrder = 2},
+          {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form1-normal.jpg",
+           .role = Role::Picture, .accessibleName = "Микрофон-кольцо на стойке",
+           .accessibleDescription = "Серое кольцо микрофона на чёрном фоне, внутри слово «start»",
+           .readingOrder = 1},
       },
       .handlers = {
-          {"Form1", Event::Load,
-           [](Form &f) {
-             f.placeTopmost();
-             f.setVisible("Image1", true);
-             f.setVisible("Image2", false);
-           }},
-          {"Label1", Event::MouseMove,
-           [](Form &f) {
-             f.setVisible("Image1", false);
-             f.setVisible("Image2", true);
-           }},
-          {"Image2", Event::MouseMove,
-           [](Form &f) {
-             f.setVisible("Image1", true);
-             f.setVisible("Image2", false);
-           }},
-          {"Label1", Event::Click,
-           [](Form &f) {
-             f.closePlayer();
-             f.switchTo(Form2);
-           }},
+          {"Form1", Event::Load, placeTopmost() + setVisible({"Image1"}, true) + setVisible({"Image2"}, false)},
+          {"Label1", Event::MouseMove, setVisible({"Image1"}, false) + setVisible({"Image2"}, true)},
+          {"Image2", Event::MouseMove, setVisible({"Image1"}, true) + setVisible({"Image2"}, false)},
+          {"Label1", Event::Click, closePlayer() + switchTo(Form2)},
       },
   };
   return def;

@@ -104,7 +104,8 @@ void Form::placeTopmost() {
 
 void Form::deliver(int control, ui::Event event) {
   const std::string_view target = control < 0 ? def_.name : def_.controls[std::size_t(control)].name;
-  if (ui::Action action = def_.handlerFor(target, event)) shell_.run([this, action] { action(*this); });
+  if (const ui::Action *action = def_.handlerFor(target, event))
+    shell_.run([this, action, target] { ui::perform(*action, *this, def_, target); });
 }
 
 void Form::closeRequested() {

@@ -14,22 +14,21 @@ namespace kirmavo {
 
 class Shell;
 
-class Form final : public ui::EventSink {
+class Form final : public ui::EventSink, public ui::Verbs {
  public:
   Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players);
   ~Form() override;
   Form(const Form &) = delete;
   Form &operator=(const Form &) = delete;
 
-  // The handlers' vocabulary. Each step checks its own outcome and raises a
-  // RuntimeError when it fails.
-  void setVisible(std::string_view control, bool visible);
-  void setCaption(std::string_view control, std::string_view utf8);
-  void switchTo(FormId target);  // hide this screen, then show the target
-  void show(FormId target);
-  void closePlayer();
-  [[noreturn]] void end();
-  void placeTopmost();
+  // The handlers' vocabulary.
+  void setVisible(std::string_view control, bool visible) override;
+  void setCaption(std::string_view control, std::string_view utf8) override;
+  void switchTo(FormId target) override;  // hide this screen, then show the target
+  void show(FormId target) override;
+  void closePlayer() override;
+  [[noreturn]] void end() override;
+  void placeTopmost() override;
   // Makes the screen's music player, if it has one and has none yet.
   void makePlayer(const PlayerFactory &players);
 

@@ -1,14 +1,15 @@
 #include "shell/program.h"
 
-#include <QApplication>
 #include <malloc.h>
 
+#include <QApplication>
+
 #include "media/musicplayer.h"
-#include "screens/accessibility.h"
 #include "shell/form.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
 #include "shell/singleinstance.h"
+#include "ui/accessible.h"
 
 namespace kirmavo {
 
@@ -48,7 +49,7 @@ int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepar
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kirmavo"));
   QApplication::setQuitOnLastWindowClosed(false);
-  ui::installAccessibility(&screens::accessibleScreen);
+  ui::installAccessibility();
 
   if (!instance.claim()) return 0;  // the running one comes to the front instead
 

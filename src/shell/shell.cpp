@@ -64,7 +64,7 @@ Form &Shell::show(FormId id) {
     } else {
       slot = std::make_unique<Form>(*this, def, players_);
     }
-    if (ui::Action load = def.handlerFor(def.name, ui::Event::Load)) load(*slot);
+    if (const ui::Action *load = def.handlerFor(def.name, ui::Event::Load)) ui::perform(*load, *slot, def, def.name);
     slot->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
   // Here now: in sight, or let go like any other screen once hidden.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 
@@ -14,29 +16,24 @@ namespace kirmavo::ui {
 
 namespace {
 
-AccessibleTable table = nullptr;
+bool installed = false;
 
 const QString kDoubleClick = QStringLiteral("doubleClick");
 
-// The control that a press clicks: the entry's twin where the entry only
-// shows it, or the control itself; empty if a click does nothing.
-std::string_view clickedBy(const ScreenDef &def, const AccessibleControl &entry) {
-  const std::string_view clicked = entry.pressThrough.empty() ? entry.control : entry.pressThrough;
+// The control that a press clicks: the row's twin where the entry only shows
+// it, or the control itself; empty if a click does nothing.
+std::string_view clickedBy(const ScreenDef &def, const Control &row) {
+  const std::string_view clicked = row.twin.empty() ? row.name : row.twin;
   return def.handlerFor(clicked, Event::Click) ? clicked : std::string_view{};
 }
 
-const AccessibleControl *entryOf(const ScreenWidget &screen, int control) {
-  if (!table || control < 0) return nullptr;
-  const ScreenDef &def = screen.definition();
-  for (const AccessibleControl &entry : table(def.id).controls)
-    if (def.indexOf(entry.control) == control) return &entry;
-  return nullptr;
-}
-
 // A press runs from the event loop, as a mouse event would, through the same
-// delivery and under the same failure rule.
-void press(ScreenWidget *screen, int control, const AccessibleControl &entry, Event event) {
-  const int twin = entry.pressThrough.empty() ? -1 : screen->definition().indexOf(entry.pressThrough);
+// delivery and under the same failure rule. An entry shows its twin while the
+// pointer is on it; pressing the entry points at it and clicks the twin, as
+// the mouse does.
+void press(ScreenWidget *screen, int control, Event event) {
+  const ScreenDef &def = screen->definition();
+  const int twin = def.indexOf(def.controls[std::size_t(control)].twin);
   QMetaObject::invokeMethod(
       screen,
       [screen = QPointer<ScreenWidget>(screen), control, twin, event] {
@@ -61,8 +58,7 @@ class ControlAccessible final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
                                 public QAccessibleImageInterface {
  public:
-  ControlAccessible(ScreenWidget *screen, int control, const AccessibleControl *entry, const AccessibleScreen &table)
-      : screen_(screen), control_(control), entry_(entry), table_(table) {}
+  ControlAccessible(ScreenWidget *screen, int control) : screen_(screen), control_(control) {}
 
   bool isValid() const override { return !screen_.isNull(); }
   QObject *object() const override { return nullptr; }
@@ -76,15 +72,17 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QString text(QAccessible::Text t) const override {
     if (!screen_) return {};
+    const ScreenDef &def = screen_->definition();
     if (control_ < 0)
-      return t == QAccessible::Name          ? table_.pictureName
-             : t == QAccessible::Description ? table_.pictureDescription
+      return t == QAccessible::Name          ? qstr(def.pictureName)
+             : t == QAccessible::Description ? qstr(def.pictureDescription)
                                              : QString();
     switch (t) {
       case QAccessible::Name:
-        return entry_->name.isEmpty() ? readable(screen_->state().caption[std::size_t(control_)]) : entry_->name;
+        return row().accessibleName.empty() ? readable(screen_->state().caption[std::size_t(control_)])
+                                            : qstr(row().accessibleName);
       case QAccessible::Description:
-        return entry_->description;
+        return qstr(row().accessibleDescription);
       default:
         return {};
     }
@@ -99,7 +97,7 @@ class ControlAccessible final : public QAccessibleInterface,
   }
 
   QAccessible::Role role() const override {
-    switch (control_ < 0 ? Role::Picture : entry_->role) {
+    switch (control_ < 0 ? Role::Picture : row().role) {
       case Role::Button:
         return QAccessible::Button;
       case Role::Text:
@@ -114,7 +112,7 @@ class ControlAccessible final : public QAccessibleInterface,
     if (!screen_ || !screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
       s.invisible = true;
     if (role() == QAccessible::StaticText) s.readOnly = true;
-    if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), *entry_).empty()) {
+    if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), row()).empty()) {
       s.focusable = true;
       s.focused = screen_->hasFocus() && screen_->focusedControl() == control_;
     }
@@ -133,8 +131,8 @@ class ControlAccessible final : public QAccessibleInterface,
     QStringList names;
     if (!screen_ || control_ < 0) return names;
     const ScreenDef &def = screen_->definition();
-    if (!clickedBy(def, *entry_).empty()) names << pressAction();
-    if (!entry_->doubleClick.isEmpty() && def.handlerFor(entry_->control, Event::DblClick)) names << kDoubleClick;
+    if (!clickedBy(def, row()).empty()) names << pressAction();
+    if (!row().doubleClickText.empty() && def.handlerFor(row().name, Event::DblClick)) names << kDoubleClick;
     return names;
   }
 
@@ -146,7 +144,7 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QString localizedActionDescription(const QString &action) const override {
     if (action == pressAction()) return QStringLiteral("то же, что щелчок мышью");
-    if (action == kDoubleClick) return entry_->doubleClick;
+    if (action == kDoubleClick) return qstr(row().doubleClickText);
     return {};
   }
 
@@ -154,7 +152,7 @@ class ControlAccessible final : public QAccessibleInterface,
 
   void doAction(const QString &action) override {
     if (!screen_ || control_ < 0 || !actionNames().contains(action)) return;
-    press(screen_.data(), control_, *entry_, action == kDoubleClick ? Event::DblClick : Event::Click);
+    press(screen_.data(), control_, action == kDoubleClick ? Event::DblClick : Event::Click);
   }
 
   QString imageDescription() const override { return text(QAccessible::Description); }
@@ -162,10 +160,10 @@ class ControlAccessible final : public QAccessibleInterface,
   QPoint imagePosition() const override { return rect().topLeft(); }
 
  private:
+  const Control &row() const { return screen_->definition().controls[std::size_t(control_)]; }
+
   QPointer<ScreenWidget> screen_;
   int control_;
-  const AccessibleControl *entry_;
-  const AccessibleScreen &table_;
 };
 
 // What the screen reader speaks at once, wherever the user stands: a
@@ -204,20 +202,26 @@ class Announcement final : public QAccessibleInterface {
 // controls in reading order.
 class ScreenAccessible final : public QAccessibleWidget {
  public:
-  ScreenAccessible(ScreenWidget *screen, const AccessibleScreen &table)
-      : QAccessibleWidget(screen, QAccessible::Window), table_(table), seen_(screen->state()) {
+  explicit ScreenAccessible(ScreenWidget *screen)
+      : QAccessibleWidget(screen, QAccessible::Window), seen_(screen->state()) {
     const ScreenDef &def = screen->definition();
-    if (!table.pictureName.isEmpty()) add(-1, nullptr);
-    for (const AccessibleControl &entry : table.controls) {
-      const int control = def.indexOf(entry.control);
-      if (control < 0 || entry.role == Role::Hidden) continue;
-      if (entry.role == Role::TextBox) {
-        QPlainTextEdit *box = screen->textBox(control);
-        box->setAccessibleName(entry.name);
-        box->setAccessibleDescription(entry.description);
+    if (!def.pictureName.empty()) children_.push_back({-1});
+    for (std::size_t i = 0; i < def.controls.size(); ++i) {
+      const Control &c = def.controls[i];
+      if (c.role == Role::Unset || c.role == Role::Hidden) continue;
+      if (c.role == Role::TextBox) {
+        QPlainTextEdit *box = screen->textBox(int(i));
+        box->setAccessibleName(qstr(c.accessibleName));
+        box->setAccessibleDescription(qstr(c.accessibleDescription));
       }
-      add(control, &entry);
+      children_.push_back({int(i)});
     }
+    std::stable_sort(children_.begin(), children_.end(), [&def](const Child &a, const Child &b) {
+      const auto order = [&def](const Child &c) {
+        return c.control < 0 ? -1 : def.controls[std::size_t(c.control)].readingOrder;
+      };
+      return order(a) < order(b);
+    });
     coveringFirst();
   }
 
@@ -228,8 +232,8 @@ class ScreenAccessible final : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return table_.name;
-    if (t == QAccessible::Description) return table_.description;
+    if (t == QAccessible::Name) return qstr(screen()->definition().accessibleName);
+    if (t == QAccessible::Description) return qstr(screen()->definition().accessibleDescription);
     return QAccessibleWidget::text(t);
   }
 
@@ -250,9 +254,9 @@ class ScreenAccessible final : public QAccessibleWidget {
   QAccessibleInterface *childAt(int x, int y) const override {
     // Text boxes are windows above the drawn controls; among those, the first
     // in the stacking order lies on top; the screen's picture lies beneath.
-    const auto depth = [](const Child &c) {
+    const auto depth = [this](const Child &c) {
       if (c.control < 0) return INT_MAX;
-      return c.entry->role == Role::TextBox ? -1 : c.control;
+      return role(c) == Role::TextBox ? -1 : c.control;
     };
     const Child *top = nullptr;
     for (std::size_t k : shown())
@@ -271,6 +275,13 @@ class ScreenAccessible final : public QAccessibleWidget {
     seen_.caption[i] = now.caption[i];
     for (std::size_t k = 0; k < children_.size(); ++k) {
       if (children_[k].control != control) continue;
+      // What comes back after it went is a new object, so that no screen
+      // reader keeps the states it cached while it was hidden; the old one
+      // stays readable until then, for those still reading its news.
+      if (appeared && std::exchange(children_[k].gone, false) && children_[k].id) {
+        QAccessible::deleteAccessibleInterface(std::exchange(children_[k].id, 0));
+        children_[k].iface = nullptr;
+      }
       QAccessibleInterface *c = at(k);
       const auto send = [c](QAccessible::Event type) {
         QAccessibleEvent event(c, type);
@@ -283,19 +294,14 @@ class ScreenAccessible final : public QAccessibleWidget {
       if (vanished) {
         send(QAccessible::ObjectHide);
         send(QAccessible::ObjectDestroyed);
-        // Gone for good: if it comes back it is a new object, so that no
-        // screen reader keeps the states it cached while it was hidden.
-        if (children_[k].id) {
-          QAccessible::deleteAccessibleInterface(std::exchange(children_[k].id, 0));
-          children_[k].iface = nullptr;
-        }
+        children_[k].gone = true;
         continue;
       }
-      if (renamed && now.visible[i] && children_[k].entry->name.isEmpty()) send(QAccessible::NameChanged);
-      const AccessibleControl *entry = children_[k].entry;
-      if (!entry || !screen()->isVisible()) continue;
-      if (entry->live && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
-      if (appeared && !clickedBy(screen()->definition(), *entry).empty()) news_.appeared << c->text(QAccessible::Name);
+      const Control &row = screen()->definition().controls[i];
+      if (renamed && now.visible[i] && row.accessibleName.empty()) send(QAccessible::NameChanged);
+      if (!screen()->isVisible()) continue;
+      if (row.accessibleLive && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
+      if (appeared && !clickedBy(screen()->definition(), row).empty()) news_.appeared << c->text(QAccessible::Name);
     }
     if (!news_.replies.isEmpty() || !news_.appeared.isEmpty()) announceSoon();
   }
@@ -305,7 +311,8 @@ class ScreenAccessible final : public QAccessibleWidget {
   void screenShown() {
     const ScreenState &now = screen()->state();
     for (const Child &c : children_)
-      if (c.entry && c.entry->live && now.visible[std::size_t(c.control)])
+      if (c.control >= 0 && screen()->definition().controls[std::size_t(c.control)].accessibleLive &&
+          now.visible[std::size_t(c.control)])
         news_.replies << readable(now.caption[std::size_t(c.control)]);
     if (!news_.replies.isEmpty()) announceSoon();
   }
@@ -319,26 +326,28 @@ class ScreenAccessible final : public QAccessibleWidget {
  private:
   struct Child {
     int control;  // -1: the screen's picture
-    const AccessibleControl *entry;
     mutable QAccessibleInterface *iface = nullptr;
     mutable QAccessible::Id id = 0;
+    bool gone = false;  // hidden since the screen reader last met it
   };
 
   ScreenWidget *screen() const { return static_cast<ScreenWidget *>(widget()); }
 
-  void add(int control, const AccessibleControl *entry) { children_.push_back({control, entry}); }
+  Role role(const Child &c) const {
+    return c.control < 0 ? Role::Picture : screen()->definition().controls[std::size_t(c.control)].role;
+  }
 
   // A screen reader's mouse review takes the first child under the pointer:
   // a control lying over another, on its middle, comes before it. The rest
   // keeps the reading order; the screen's picture lies under everything.
   void coveringFirst() {
     const ScreenDef &def = screen()->definition();
-    const auto depth = [](const Child &c) {
+    const auto depth = [this](const Child &c) {
       if (c.control < 0) return INT_MAX;
-      return c.entry->role == Role::TextBox ? -1 : c.control;
+      return role(c) == Role::TextBox ? -1 : c.control;
     };
     const auto area = [&def, this](const Child &c) {
-      return c.control < 0 ? screen()->rect() : pixelRect(def.controls[std::size_t(c.control)].rect);
+      return c.control < 0 ? screen()->rect() : pixelRect(def.controls[std::size_t(c.control)].rect) & screen()->rect();
     };
     std::vector<Child> ordered;
     for (const Child &c : children_) {
@@ -385,16 +394,15 @@ class ScreenAccessible final : public QAccessibleWidget {
   QAccessibleInterface *at(std::size_t k) const {
     const Child &c = children_[k];
     if (c.iface) return c.iface;
-    if (c.entry && c.entry->role == Role::TextBox) {
+    if (role(c) == Role::TextBox) {
       c.iface = QAccessible::queryAccessibleInterface(screen()->textBox(c.control));
     } else {
-      c.iface = new ControlAccessible(screen(), c.control, c.entry, table_);
+      c.iface = new ControlAccessible(screen(), c.control);
       c.id = QAccessible::registerAccessibleInterface(c.iface);
     }
     return c.iface;
   }
 
-  const AccessibleScreen &table_;
   ScreenState seen_;             // what the screen reader was last told
   std::vector<Child> children_;  // reading order, controls lying over others first
   struct News {
@@ -406,20 +414,144 @@ class ScreenAccessible final : public QAccessibleWidget {
 };
 
 ScreenAccessible *accessibleOf(ScreenWidget &screen) {
-  if (!table || !QAccessible::isActive()) return nullptr;
+  if (!installed || !QAccessible::isActive()) return nullptr;
   return dynamic_cast<ScreenAccessible *>(QAccessible::queryAccessibleInterface(&screen));
 }
 
+// A read-only text box as the screen reader needs it: Qt's own interface for
+// QPlainTextEdit places every paragraph's first line at the top of the box
+// and counts the scroll bar in lines, so a screen reader finds the visible
+// text at the wrong place. Here lines are the lines on the display, and a
+// character's place is where the box draws it.
+class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TextBoxAccessible(QPlainTextEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  void *interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  void selection(int index, int *start, int *end) const override {
+    const QTextCursor c = box()->textCursor();
+    *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
+    *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+  }
+  int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    QTextCursor c = box()->textCursor();
+    c.clearSelection();
+    box()->setTextCursor(c);
+  }
+  void setSelection(int, int start, int end) override {
+    QTextCursor c(box()->document());
+    c.setPosition(clamp(start));
+    c.setPosition(clamp(end), QTextCursor::KeepAnchor);
+    box()->setTextCursor(c);
+  }
+  int cursorPosition() const override { return box()->textCursor().position(); }
+  void setCursorPosition(int position) override {
+    QTextCursor c = box()->textCursor();
+    c.setPosition(clamp(position));
+    box()->setTextCursor(c);
+  }
+
+  QString text(int start, int end) const override {
+    return box()->document()->toPlainText().mid(start, end < 0 ? -1 : end - start);
+  }
+  using QAccessibleWidget::text;
+  int characterCount() const override { return box()->document()->characterCount() - 1; }
+
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    lineAt(offset, start, end);
+    return text(*start, *end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    lineAt(offset, start, end);
+    if (*start == 0) return *end = 0, QString();
+    lineAt(*start - 1, start, end);
+    return text(*start, *end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    lineAt(offset, start, end);
+    if (*end >= characterCount()) return *start = *end = characterCount(), QString();
+    lineAt(*end, start, end);
+    return text(*start, *end);
+  }
+
+  QRect characterRect(int offset) const override {
+    QTextCursor c(box()->document());
+    c.setPosition(clamp(offset));
+    QRect r = box()->cursorRect(c);  // in the viewport, scroll included
+    const QString ch = text(offset, offset + 1);
+    r.setWidth(std::max(1, ch.isEmpty() || ch == QLatin1String("\n") ? 1 : box()->fontMetrics().horizontalAdvance(ch)));
+    return QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+
+  int offsetAtPoint(const QPoint &point) const override {
+    const QPoint local = box()->viewport()->mapFromGlobal(point);
+    if (!box()->viewport()->rect().contains(local)) return -1;
+    return box()->cursorForPosition(local).position();
+  }
+
+  void scrollToSubstring(int start, int) override {
+    QTextCursor c = box()->textCursor();
+    c.setPosition(clamp(start));
+    box()->setTextCursor(c);
+    box()->ensureCursorVisible();
+  }
+
+  QString attributes(int, int *start, int *end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QPlainTextEdit *box() const { return static_cast<QPlainTextEdit *>(widget()); }
+  int clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+  // The displayed line that holds an offset; a paragraph's last line takes
+  // its line break, so that the lines cover the whole text.
+  void lineAt(int offset, int *start, int *end) const {
+    const QTextBlock block = box()->document()->findBlock(clamp(offset));
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(clamp(offset) - block.position()) : QTextLine();
+    if (!line.isValid()) {
+      *start = block.position();
+      *end = block.position() + block.length() - (block.next().isValid() ? 0 : 1);
+      return;
+    }
+    *start = block.position() + line.textStart();
+    *end = *start + line.textLength();
+    if (line.lineNumber() == layout->lineCount() - 1 && block.next().isValid()) *end = block.next().position();
+  }
+};
+
 QAccessibleInterface *screenFactory(const QString &, QObject *object) {
-  auto *screen = qobject_cast<ScreenWidget *>(object);
-  if (!screen || !table) return nullptr;
-  return new ScreenAccessible(screen, table(screen->definition().id));
+  if (!installed) return nullptr;
+  if (auto *screen = qobject_cast<ScreenWidget *>(object)) return new ScreenAccessible(screen);
+  auto *box = qobject_cast<QPlainTextEdit *>(object);
+  if (box && qobject_cast<ScreenWidget *>(box->parentWidget())) return new TextBoxAccessible(box);
+  return nullptr;
 }
+
+bool bridgeActive = false;  // as the platform (or a test) last announced it
 
 // The bridge turns on a moment after the start, or whenever a screen reader
 // starts: the screens in sight take the keyboard then.
-bool bridgeActive = false;  // as the platform (or a test) last announced it
-
 class KeyboardOnActivation final : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
@@ -433,13 +565,13 @@ class KeyboardOnActivation final : public QAccessible::ActivationObserver {
 
 }  // namespace
 
-void installAccessibility(AccessibleTable accessibleTable) {
-  if (!table) {
+void installAccessibility() {
+  if (!installed) {
     QAccessible::installFactory(screenFactory);
     static KeyboardOnActivation observer;
     QAccessible::installActivationObserver(&observer);
   }
-  table = accessibleTable;
+  installed = true;
 }
 
 void accessibleControlChanged(ScreenWidget &screen, int control) {
@@ -447,19 +579,22 @@ void accessibleControlChanged(ScreenWidget &screen, int control) {
 }
 
 bool keyboardActive() {
-  return table && (bridgeActive || QAccessible::isActive());
+  return installed && (bridgeActive || QAccessible::isActive());
 }
 
 std::vector<int> focusOrder(const ScreenWidget &screen) {
   std::vector<int> order;
   if (!keyboardActive()) return order;
   const ScreenDef &def = screen.definition();
-  for (const AccessibleControl &entry : table(def.id).controls) {
-    const int control = def.indexOf(entry.control);
-    if (control < 0 || !screen.state().visible[std::size_t(control)]) continue;
-    if (entry.role == Role::TextBox || (entry.role == Role::Button && !clickedBy(def, entry).empty()))
-      order.push_back(control);
+  for (std::size_t i = 0; i < def.controls.size(); ++i) {
+    const Control &row = def.controls[i];
+    if (!screen.state().visible[i]) continue;
+    if (row.role == Role::TextBox || (row.role == Role::Button && !clickedBy(def, row).empty()))
+      order.push_back(int(i));
   }
+  std::stable_sort(order.begin(), order.end(), [&def](int a, int b) {
+    return def.controls[std::size_t(a)].readingOrder < def.controls[std::size_t(b)].readingOrder;
+  });
   return order;
 }
 
@@ -468,8 +603,10 @@ bool isTextBox(const ScreenWidget &screen, int control) {
 }
 
 void pressFocused(ScreenWidget &screen, int control) {
-  const AccessibleControl *entry = entryOf(screen, control);
-  if (entry && !clickedBy(screen.definition(), *entry).empty()) press(&screen, control, *entry, Event::Click);
+  const ScreenDef &def = screen.definition();
+  if (control >= 0 && def.controls[std::size_t(control)].role == Role::Button &&
+      !clickedBy(def, def.controls[std::size_t(control)]).empty())
+    press(&screen, control, Event::Click);
 }
 
 void accessibleFocusMoved(ScreenWidget &screen, int control, bool screenShown) {

@@ -35,9 +35,9 @@ int ScreenDef::indexOf(std::string_view control) const {
   return -1;
 }
 
-Action ScreenDef::handlerFor(std::string_view target, Event event) const {
+const Action *ScreenDef::handlerFor(std::string_view target, Event event) const {
   for (const Handler &h : handlers)
-    if (h.target == target && h.event == event) return h.action;
+    if (h.target == target && h.event == event) return &h.action;
   return nullptr;
 }
 
@@ -59,6 +59,48 @@ QPoint logicalPixel(QPointF position) {
   // margin only absorbs the rounding of the division by the scale.
   constexpr double margin = 1.0 / 1024;
   return QPoint(int(std::floor(position.x() + margin)), int(std::floor(position.y() + margin)));
+}
+
+void perform(const Action &action, Verbs &verbs, const ScreenDef &def, std::string_view self) {
+  for (const Step &s : action.steps) {
+    switch (s.verb) {
+      case Verb::SetVisible:
+        verbs.setVisible(s.control, s.visible);
+        break;
+      case Verb::SetCaption:
+        verbs.setCaption(s.control, s.text);
+        break;
+      case Verb::ShowTwin:
+        verbs.setVisible(def.controls.at(std::size_t(def.indexOf(self))).twin, true);
+        break;
+      case Verb::HideTwins:
+        for (const Control &c : def.controls)
+          if (!c.twin.empty()) verbs.setVisible(c.twin, false);
+        break;
+      case Verb::SwitchTo:
+        verbs.switchTo(s.screen);
+        break;
+      case Verb::Show:
+        verbs.show(s.screen);
+        break;
+      case Verb::ClosePlayer:
+        verbs.closePlayer();
+        break;
+      case Verb::PlaceTopmost:
+        verbs.placeTopmost();
+        break;
+      case Verb::End:
+        verbs.end();
+    }
+  }
+}
+
+std::vector<FormId> opens(const Action &action, FormId self) {
+  std::vector<FormId> screens;
+  for (const Step &s : action.steps)
+    if ((s.verb == Verb::Show || (s.verb == Verb::SwitchTo && !s.back)) && s.screen != self)
+      screens.push_back(s.screen);
+  return screens;
 }
 
 ScreenState::ScreenState(const ScreenDef &def) {

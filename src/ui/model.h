@@ -8,7 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +39,6 @@ enum FormId : int {
   Form20
 };
 inline constexpr int kFormCount = 20;
-
-class Form;
 
 namespace ui {
 
@@ -74,6 +74,18 @@ enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class ShapeStyle { Rectangle = 0, RoundedRectangle = 4 };
 enum class Event { Load, Click, DblClick, MouseMove };
 
+// What a control is to a screen reader. Frames, lines and players draw
+// nothing to read and keep Unset; every image, label and text box says what
+// it is, Hidden included.
+enum class Role {
+  Unset,
+  Hidden,   // decoration, or the highlighted twin of another control
+  Picture,  // shows something: read by its alternative text
+  Button,   // takes a click: named by what it does
+  Text,     // a label read by its caption
+  TextBox,  // a read-only text box, read by its name and its text
+};
+
 // Left, Top, Width, Height in twips; for a Line: X1, Y1, X2, Y2.
 struct Twips {
   int left = 0, top = 0, width = 0, height = 0;
@@ -96,9 +108,78 @@ struct Control {
   int borderWidth = 1;
   int tabIndex = 0;
   std::string_view media{};  // a player's music file, in the installation folder
+  // A highlighted twin that shows while the pointer is on this control and
+  // takes its click.
+  std::string_view twin{};
+  // What a screen reader reads, UTF-8: the role, the name (empty: a label
+  // reads its caption), what a picture shows or a button does, the place in
+  // the reading order (top to bottom, left to right), and what a double
+  // click does where it differs from a click.
+  Role role = Role::Unset;
+  std::string_view accessibleName{};
+  std::string_view accessibleDescription{};
+  int readingOrder = 0;
+  std::string_view doubleClickText{};
+  // A reply that the screen reader speaks when it appears and whenever it
+  // changes, wherever the user stands.
+  bool accessibleLive = false;
 };
 
-using Action = void (*)(Form &);
+// What a handler does, as data: the screens it leads to can be read off it.
+enum class Verb { SetVisible, SetCaption, ShowTwin, HideTwins, SwitchTo, Show, ClosePlayer, End, PlaceTopmost };
+
+struct Step {
+  Verb verb;
+  std::string_view control{};  // SetVisible, SetCaption
+  bool visible = false;        // SetVisible
+  std::string_view text{};     // SetCaption, UTF-8
+  FormId screen{};             // SwitchTo, Show
+  bool back = false;           // SwitchTo: the way back to the screen the user came from
+};
+
+struct Action {
+  std::vector<Step> steps;
+  Action() = default;
+  Action(Step step) : steps{step} {}
+  friend Action operator+(Action first, const Action &then) {
+    first.steps.insert(first.steps.end(), then.steps.begin(), then.steps.end());
+    return first;
+  }
+};
+
+// The handlers' vocabulary.
+inline Action setVisible(std::initializer_list<std::string_view> controls, bool visible) {
+  Action a;
+  for (std::string_view c : controls) a.steps.push_back({.verb = Verb::SetVisible, .control = c, .visible = visible});
+  return a;
+}
+inline Action setCaption(std::string_view control, std::string_view utf8) {
+  return Step{.verb = Verb::SetCaption, .control = control, .text = utf8};
+}
+inline Action showTwin() {  // of the control the event came to
+  return Step{.verb = Verb::ShowTwin};
+}
+inline Action hideTwins() {  // every twin on the screen
+  return Step{.verb = Verb::HideTwins};
+}
+inline Action switchTo(FormId screen) {  // hide this screen, then show that one
+  return Step{.verb = Verb::SwitchTo, .screen = screen};
+}
+inline Action backTo(FormId screen) {  // a switch to the screen the user came from
+  return Step{.verb = Verb::SwitchTo, .screen = screen, .back = true};
+}
+inline Action show(FormId screen) {
+  return Step{.verb = Verb::Show, .screen = screen};
+}
+inline Action closePlayer() {
+  return Step{.verb = Verb::ClosePlayer};
+}
+inline Action end() {
+  return Step{.verb = Verb::End};
+}
+inline Action placeTopmost() {
+  return Step{.verb = Verb::PlaceTopmost};
+}
 
 // One handler per (control, event); the screen's own events use the screen's name.
 struct Handler {
@@ -110,15 +191,24 @@ struct Handler {
 struct ScreenDef {
   FormId id;
   std::string_view name;
+  // What a screen reader reads of the window, UTF-8.
+  std::string accessibleName{};
+  std::string accessibleDescription{};
   int width = 0, height = 0;  // client area, twips
   Colour backColor = kBlack;
   std::string_view picture{};
+  // What it reads of the screen's picture, first; no name: it stays out.
+  std::string pictureName{};
+  std::string pictureDescription{};
   bool icon = false;
   std::vector<Control> controls;  // stacking order, top-most first
   std::vector<Handler> handlers;
+  // Its clicks open too many screens to have them all ready: each is got
+  // ready when the pointer comes to what opens it.
+  bool opensOneAtATime = false;
 
-  int indexOf(std::string_view control) const;  // -1 if there is none
-  Action handlerFor(std::string_view target, Event event) const;
+  int indexOf(std::string_view control) const;                           // -1 if there is none
+  const Action *handlerFor(std::string_view target, Event event) const;  // null if there is none
   QSize pixelSize() const;
 };
 
@@ -143,6 +233,28 @@ struct ScreenState {
   std::vector<bool> visible;
   std::vector<QString> caption;  // labels and text boxes; CR LF between lines
 };
+
+// What a handler may do to its screen and beyond. Each operation checks its
+// own outcome and raises a RuntimeError when it fails; End does not return.
+class Verbs {
+ public:
+  virtual ~Verbs() = default;
+  virtual void setVisible(std::string_view control, bool visible) = 0;
+  virtual void setCaption(std::string_view control, std::string_view utf8) = 0;
+  virtual void switchTo(FormId target) = 0;
+  virtual void show(FormId target) = 0;
+  virtual void closePlayer() = 0;
+  [[noreturn]] virtual void end() = 0;
+  virtual void placeTopmost() = 0;
+};
+
+// Carries out a handler of a screen, on behalf of the control (or screen)
+// named self, step by step.
+void perform(const Action &action, Verbs &verbs, const ScreenDef &def, std::string_view self);
+
+// The screens that an action opens ahead of the user (not the way back, not
+// the screen itself), in order.
+std::vector<FormId> opens(const Action &action, FormId self);
 
 // Every picture that a screen can show, and those it shows in a state.
 std::vector<std::string_view> picturesOf(const ScreenDef &def);

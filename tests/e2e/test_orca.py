@@ -119,13 +119,18 @@ class WithOrca(unittest.TestCase):
         self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"), re.escape(SUCCESS))
 
         # The concerts and the TV show: the back arrow, then the text box.
-        for entry, tabs, form, box, start in (
-                ("Афиша", 5, "Form17", "Афиша концертов", "КОНЦЕРТЫ"),
-                ("TV-шоу", 7, "Form18", "О телеверсии шоу", "Уважаемый читатель!")):
+        for entry, tabs, form, box, start, second in (
+                ("Афиша", 5, "Form17", "Афиша концертов", "КОНЦЕРТЫ", "Тольятти"),
+                ("TV-шоу", 7, "Form18", "О телеверсии шоу", "Уважаемый читатель!", "телевизионная")):
             with self.subTest(section=form):
                 self.press(" ".join(["Tab"] * tabs), {"Form2"}, phrase(entry))
                 self.press("Return", {form}, self.screen(form), phrase(BACK))
                 self.press("Tab", {form}, phrase(box), re.escape(start))
+                # Flat review starts at the text's visible beginning and goes on.
+                self.press("KP_Subtract", {form})
+                self.press("KP_Up", {form}, re.escape(start))
+                self.press("KP_Page_Up KP_Page_Up", {form}, second)
+                self.press("KP_Subtract", {form})
                 self.press("Tab", {form}, phrase(BACK))
                 self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
 
