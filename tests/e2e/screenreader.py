@@ -48,7 +48,7 @@ def _write(path, text):
 def _speech_dispatcher_config(home):
     """speech-dispatcher's configuration of the test's own: espeak-ng in
     Russian, to ALSA, whose default device in ~/.asoundrc is the null one."""
-    _write(os.path.join(home, ".asoundrc"), "pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+    _write(os.path.join(home, ".asoundrc"), "pcm.!default { type null }\n")
     conf = os.path.join(home, ".config", "speech-dispatcher")
     _write(os.path.join(conf, "speechd.conf"),
            'LogLevel 3\nLogDir "default"\nDefaultVolume 100\n'
