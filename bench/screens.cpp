@@ -60,7 +60,7 @@ long peakKiB() {
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  Shell shell(qtPlayerFactory());
+  Shell shell(screens::catalogue(), qtPlayerFactory());
   shell.setExitHook([](int) {});
 
   // First Show of every screen, in the order a user meets them.

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 
 #include "firstframe.h"
+#include "screens/screens.h"
 #include "shell/program.h"
 
 int main(int argc, char **argv) {
-  return kirmavo::runProgram(argc, argv, [](kirmavo::Shell &) { new FirstFrame(QStringLiteral("Form1"), qApp); });
+  return kirmavo::runProgram(argc, argv, kirmavo::screens::catalogue(),
+                             [](kirmavo::Shell &) { new FirstFrame(QStringLiteral("Form1"), qApp); });
 }

@@ -5,13 +5,14 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "screens/screens.h"
 #include "shell/program.h"
 #include "shell/shell.h"
 
 using namespace kirmavo;
 
 int main(int argc, char **argv) {
-  return runProgram(argc, argv, [](Shell &shell) {
+  return runProgram(argc, argv, screens::catalogue(), [](Shell &shell) {
     QStringList faults;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i + 1 < args.size(); ++i)

@@ -10,8 +10,10 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
+#include "screens/pages.h"
 #include "screens/screens.h"
 #include "ui/pictures.h"
 
@@ -48,9 +50,10 @@ std::vector<Picture> screenPictures() {
   row("form4-heading.gif", "gif", {75, 14}, true);
   row("form4-button.gif", "gif", {109, 19});
   for (auto photo : {"left", "middle", "right"}) row(QByteArray("form4-photo-") + photo + ".jpg", "jpeg", {200, 300});
-  const QSize pages[] = {{548, 340}, {548, 346}, {548, 346}, {548, 346}, {548, 346}, {549, 328},
-                         {548, 290}, {549, 346}, {548, 345}, {548, 346}, {548, 346}, {548, 432}};
-  for (int i = 0; i < 12; ++i) row(QByteArray("form") + QByteArray::number(i + 5) + "-page.jpg", "jpeg", pages[i]);
+  // A designed page fills its screen; Form5's is one pixel wider, cut off.
+  for (const screens::Page &p : screens::kPages)
+    row(QByteArray(p.picture.data(), qsizetype(p.picture.size())), "jpeg",
+        ui::pixelRect({0, 0, p.width, p.height}).size() + QSize(p.id == Form5 ? 1 : 0, 0));
   row("form17-banner.jpg", "jpeg", {816, 172});
   row("form18-heading.gif", "gif", {117, 13}, true);
   row("form18-logo.jpg", "jpeg", {147, 61});
@@ -112,6 +115,17 @@ void verifyLiesAt(const QImage &part, const QImage &whole, QPoint at, double bou
         QVERIFY2(here < meanDifference(part, whole, moved.topLeft()),
                  qPrintable(QStringLiteral("fits better moved by (%1, %2)").arg(dx).arg(dy)));
     }
+}
+
+std::set<std::string_view> everyPicture() {
+  std::set<std::string_view> names;
+  for (int id = Form1; id <= Form20; ++id)
+    for (std::string_view name : ui::picturesOf(screens::definition(FormId(id)))) names.insert(name);
+  return names;
+}
+
+bool hasDoubleSize(std::string_view name) {
+  return QFile::exists(QStringLiteral(":/images/") + ui::doubleSizeName(name));
 }
 
 }  // namespace
@@ -259,6 +273,40 @@ class AssetsTest : public QObject {
         std::find_if(def.controls.begin(), def.controls.end(), [](const ui::Control &c) { return c.name == "Image1"; });
     QVERIFY(hotspot != def.controls.end());
     verifyLiesAt(button, page, ui::pixelRect(hotspot->rect).topLeft() * scale, 8);
+  }
+
+  void everyDoubleSizeImageIsTwiceItsPicture() {
+    // What the program needs of the 2x set: each image exactly twice the 1x
+    // picture in both directions, in the same format family Qt reads.
+    int found = 0;
+    for (std::string_view name : everyPicture()) {
+      if (!hasDoubleSize(name)) continue;
+      ++found;
+      const QSize single = QImageReader(QStringLiteral(":/images/") + ui::qstr(name)).size();
+      const QSize twice = QImageReader(QStringLiteral(":/images/") + ui::doubleSizeName(name)).size();
+      QCOMPARE(twice, single * 2);
+    }
+    if (found == 0) QSKIP("no 2x pictures built in");
+  }
+
+  void picturesKeepTheirLogicalSizeAtEveryRatio() {
+    for (std::string_view name : everyPicture()) {
+      const QSize logical = ui::picture(name).size();
+      const bool twice = hasDoubleSize(name);
+      for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        const QPixmap &drawn = ui::picture(name, r);
+        const QString where = QStringLiteral("%1 at %2").arg(ui::qstr(name)).arg(r);
+        if (r == 1 || !twice) {
+          QVERIFY2(drawn.cacheKey() == ui::picture(name).cacheKey(), qPrintable(where));
+          continue;
+        }
+        QVERIFY2(drawn.devicePixelRatio() == r, qPrintable(where));
+        // Whole device pixels: the picture covers its logical size, less
+        // than one device pixel more.
+        QVERIFY2(drawn.width() == int(std::ceil(logical.width() * r)), qPrintable(where));
+        QVERIFY2(drawn.height() == int(std::ceil(logical.height() * r)), qPrintable(where));
+      }
+    }
   }
 
   void theIconHoldsSixOpaqueImagesInOrder() {

@@ -1,12 +1,13 @@
 // The screens on a display with a device pixel ratio: run at scale 1, 1.5 and
 // 2 (QT_SCALE_FACTOR). Layout and input stay in logical pixels; pictures,
-// captions and frames are drawn in device pixels.
+// captions and frames are drawn in device pixels. What does not depend on the
+// display's ratio (the 2x pictures' sizes, which logical pixel a device pixel
+// belongs to) is tested once, with the pictures and with the model.
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
-#include <set>
 
 #include "screens/screens.h"
 #include "testsupport.h"
@@ -28,13 +29,6 @@ int firstDevicePixel(int logical, qreal r) {
 }
 QPointF reported(int deviceX, int deviceY, qreal r) {
   return QPointF(deviceX / r, deviceY / r);
-}
-
-std::set<std::string_view> everyPicture() {
-  std::set<std::string_view> names;
-  for (int id = Form1; id <= Form20; ++id)
-    for (std::string_view name : ui::picturesOf(screens::definition(FormId(id)))) names.insert(name);
-  return names;
 }
 
 bool hasDoubleSize(std::string_view name) {
@@ -80,20 +74,6 @@ class HiDpiTest : public QObject {
     }
   }
 
-  void aDevicePixelBelongsToTheLogicalPixelItStartsIn() {
-    // Positions come as device pixel / ratio: a hotspot starting at logical L
-    // takes device pixels from ceil(L * ratio) on, and not the one before.
-    for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
-      for (int logical = 0; logical <= 300; ++logical) {
-        const int first = firstDevicePixel(logical, r);
-        const QPoint inside = ui::logicalPixel(reported(first, first, r));
-        const QPoint before = ui::logicalPixel(reported(first - 1, first - 1, r));
-        QVERIFY2(inside == QPoint(logical, logical) && before == QPoint(logical - 1, logical - 1),
-                 qPrintable(QStringLiteral("ratio %1, logical %2").arg(r).arg(logical)));
-      }
-    }
-  }
-
   void theWordStartTakesExactlyItsDevicePixels() {
     // Form1's Label1 turns the ring red while the pointer is on it; around
     // it lies the picture, which turns it grey again.
@@ -120,40 +100,6 @@ class HiDpiTest : public QObject {
       QApplication::sendEvent(&f.widget(), &move);
       QVERIFY2(f.isVisible("Image2") == probe.on, probe.where);
       QVERIFY2(f.isVisible("Image1") == !probe.on, probe.where);
-    }
-  }
-
-  void everyDoubleSizeImageIsTwiceItsPicture() {
-    // What the program needs of the 2x set: each image exactly twice the 1x
-    // picture in both directions, in the same format family Qt reads.
-    int found = 0;
-    for (std::string_view name : everyPicture()) {
-      if (!hasDoubleSize(name)) continue;
-      ++found;
-      const QSize single = QImageReader(QStringLiteral(":/images/") + ui::qstr(name)).size();
-      const QSize twice = QImageReader(QStringLiteral(":/images/") + ui::doubleSizeName(name)).size();
-      QCOMPARE(twice, single * 2);
-    }
-    if (found == 0) QSKIP("no 2x pictures built in");
-  }
-
-  void picturesKeepTheirLogicalSizeAtEveryRatio() {
-    for (std::string_view name : everyPicture()) {
-      const QSize logical = ui::picture(name).size();
-      const bool twice = hasDoubleSize(name);
-      for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-        const QPixmap &drawn = ui::picture(name, r);
-        const QString where = QStringLiteral("%1 at %2").arg(ui::qstr(name)).arg(r);
-        if (r == 1 || !twice) {
-          QVERIFY2(drawn.cacheKey() == ui::picture(name).cacheKey(), qPrintable(where));
-          continue;
-        }
-        QVERIFY2(drawn.devicePixelRatio() == r, qPrintable(where));
-        // Whole device pixels: the picture covers its logical size, less
-        // than one device pixel more.
-        QVERIFY2(drawn.width() == int(std::ceil(logical.width() * r)), qPrintable(where));
-        QVERIFY2(drawn.height() == int(std::ceil(logical.height() * r)), qPrintable(where));
-      }
     }
   }
 

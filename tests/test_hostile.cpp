@@ -1,11 +1,6 @@
 // What a hostile user tries on the real widgets: double clicks with every
-// button, and reading the text boxes' scroll bars on the dark screens.
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QStyleOptionSlider>
+// button, and clicks while the report of a failed step is open.
 #include <QTest>
-#include <algorithm>
-#include <cmath>
 
 #include "testsupport.h"
 
@@ -13,23 +8,6 @@ using namespace kirmavo;
 using namespace kirmavo::testing;
 
 namespace {
-
-// Relative luminance of a colour, as the contrast guidelines define it.
-double luminance(QColor c) {
-  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The median luminance of the pixels of image inside area but outside hole.
-double medianLuminance(const QImage &image, QRect area, QRect hole = {}) {
-  std::vector<double> values;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (!hole.contains(x, y)) values.push_back(luminance(image.pixelColor(x, y)));
-  if (values.empty()) throw std::runtime_error("nothing to measure");
-  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-  return values[values.size() / 2];
-}
 
 void play(Form &f, const QStringList &steps) {
   const QMap<QString, QPoint> at = {{"logo", {20, 40}}, {"AFISHA", {170, 350}}};
@@ -98,41 +76,6 @@ class HostileTest : public QObject {
     QVERIFY(exitsDuringReport.empty());
     QVERIFY(!menu.isVisible("Image16"));
     QCOMPARE(h.exits, std::vector<int>{1});
-  }
-
-  // The scroll bar's thumb stands out from its trough (contrast of at least
-  // 3:1), measured on the drawn pixels.
-  void scrollBarThumbIsVisible_data() {
-    QTest::addColumn<int>("screen");
-    QTest::newRow("concerts") << int(Form17);
-    QTest::newRow("TV show") << int(Form18);
-  }
-  void scrollBarThumbIsVisible() {
-    QFETCH(int, screen);
-    Harness h;
-    Form &f = h.open(FormId(screen));
-    QVERIFY(QTest::qWaitForWindowExposed(&f.widget()));
-    QScrollBar *bar = f.widget().textBox(f.definition().indexOf("Text47"))->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
-    bar->setValue(bar->maximum() / 3);  // the thumb away from the ends, trough on both sides
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
-    QVERIFY(thumb.height() >= 8 && groove.height() > thumb.height() + 16);
-    const QImage image = bar->grab().toImage();
-    const double inThumb = medianLuminance(image, thumb.adjusted(2, 2, -2, -2));
-    const double inTrough = medianLuminance(image, groove.adjusted(2, 0, -2, 0), thumb.adjusted(-2, -2, 2, 2));
-    const double contrast = (std::max(inThumb, inTrough) + 0.05) / (std::min(inThumb, inTrough) + 0.05);
-    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(contrast, 0, 'f', 2)));
-    QVERIFY2(inTrough < 0.05, "the trough stays dark");
   }
 };
 

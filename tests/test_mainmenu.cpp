@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include "screens/bubble.h"
 #include "testsupport.h"
 #include "ui/fonts.h"
 
@@ -36,12 +37,13 @@ void play(Form &f, const QStringList &steps) {
 
 QString bubble(Form &f) {
   const QString text = f.caption("Label1");
-  for (auto [start, name] : {std::pair{"Для начала", "instruction"},
-                             {"Горячо!", "hot"},
-                             {"У тебя получилось", "success"},
-                             {"Ты пьяный?", "first warning"},
-                             {"Ты сам напросился", "second warning"}})
-    if (text.startsWith(QString::fromUtf8(start))) return name;
+  using namespace screens::bubble;
+  for (auto [said, name] : {std::pair{kInstruction, "instruction"},
+                            {kHot, "hot"},
+                            {kSuccess, "success"},
+                            {kFirstWarning, "first warning"},
+                            {kSecondWarning, "second warning"}})
+    if (text == ui::qstr(said)) return name;
   return text;
 }
 

@@ -1,5 +1,6 @@
 // The pure rules: pixel conversion for the topmost placement, rectangles,
-// colours and the routing of mouse events.
+// colours, the routing of mouse events and the logical pixel that holds a
+// position on a display of any ratio.
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -71,6 +72,20 @@ class ModelTest : public QObject {
     QFETCH(uint, value);
     QFETCH(QColor, colour);
     QCOMPARE(toQColor(value), colour);
+  }
+
+  // Positions come as device pixel / ratio: a hotspot starting at logical L
+  // takes device pixels from ceil(L * ratio) on, and not the one before.
+  void aDevicePixelBelongsToTheLogicalPixelItStartsIn() {
+    for (qreal r : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+      for (int logical = 0; logical <= 300; ++logical) {
+        const int first = int(std::ceil(logical * r - 1e-9));
+        const QPoint inside = ui::logicalPixel(QPointF(first / r, first / r));
+        const QPoint before = ui::logicalPixel(QPointF((first - 1) / r, (first - 1) / r));
+        QVERIFY2(inside == QPoint(logical, logical) && before == QPoint(logical - 1, logical - 1),
+                 qPrintable(QStringLiteral("ratio %1, logical %2").arg(r).arg(logical)));
+      }
+    }
   }
 
   void routing_data() {

@@ -7,7 +7,9 @@
 // The model knows the screens only as the user meets them: its own table of
 // the controls that take the mouse (pixel rectangles, stacking order, shown
 // at start), its own routing of a point to a control and its own handler
-// effects. It never asks the program's definitions or handlers.
+// effects. It never asks the program's definitions or handlers; it shares
+// only the facts that have one home of their own, the designed profile
+// pages' sizes and hotspots and the texts of the host's bubble.
 //
 // Environment (all optional; the defaults keep the walk within CI's time):
 //   KIRMAVO_WALK_SEEDS=N         number of seeds (default 200)
@@ -36,6 +38,8 @@
 #include <random>
 #include <set>
 
+#include "screens/bubble.h"
+#include "screens/pages.h"
 #include "testsupport.h"
 
 using namespace kirmavo;
@@ -132,19 +136,11 @@ std::array<Screen, 21> makeScreens() {
            img("Image1", tw(2400, 240, 3000, 4500))},
           {}};
   // The designed pages: client area and the hotspot over the drawn button.
-  struct Page {
-    int id, w, h;
-    QRect hotspot;
-  };
-  const Page pages[] = {
-      {5, 8205, 5100, tw(240, 4560, 1575, 255)},  {6, 8220, 5190, tw(240, 4680, 1575, 255)},
-      {7, 8220, 5190, tw(240, 4680, 1575, 255)},  {8, 8220, 5190, tw(240, 4680, 1575, 255)},
-      {9, 8220, 5190, tw(240, 4680, 1575, 255)},  {10, 8235, 4920, tw(240, 4320, 1695, 375)},
-      {11, 8220, 4350, tw(240, 3840, 1575, 255)}, {12, 8235, 5190, tw(240, 4680, 1575, 255)},
-      {13, 8220, 5175, tw(240, 4680, 1575, 255)}, {14, 8220, 5190, tw(240, 4680, 1575, 255)},
-      {15, 8220, 5190, tw(240, 4680, 1575, 255)}, {16, 8220, 6480, tw(240, 5880, 1575, 375)},
-  };
-  for (const Page &p : pages) s[std::size_t(p.id)] = {p.id, {px(p.w), px(p.h)}, {img("Image1", p.hotspot)}, {}};
+  for (const screens::Page &p : screens::kPages) {
+    const ui::Twips &h = p.hotspot;
+    s[std::size_t(p.id)] = {
+        p.id, {px(p.width), px(p.height)}, {img("Image1", tw(h.left, h.top, h.width, h.height))}, {}};
+  }
   s[17] = {17,
            {816, 349},
            {box("Text47", tw(120, 2640, 12135, 2535)), img("Image1", tw(120, 2160, 300, 285)),
@@ -182,16 +178,11 @@ int indexIn(const Screen &s, std::string_view control) {
 }
 
 // The speech bubble's texts.
-const QString kInstruction = QString::fromUtf8(
-    "Для начала проверим тебя на алкогольное опьянение. Попробуй навести курсор на лучший в мире комедийный клуб и "
-    "кликнуть по нему разок...");
-const QString kHot = QString::fromUtf8("Горячо! У тебя получается. Сделай то, что ты должен сделать...");
-const QString kSuccess =
-    QString::fromUtf8("У тебя получилось. Ты на все 97'5 трезв. Теперь тыкай всюду, может куда-нибудь и поподёшь...");
-const QString kFirstWarning = QString::fromUtf8(
-    "Ты пьяный? Попрошу не тыкать в меня, у меня пухнет голова от такого дурачества. Здесь я устанавливаю "
-    "правила, иначе нам придётся расстаться!");
-const QString kSecondWarning = QString::fromUtf8("Ты сам напросился... Мы расстаёмся, да???");
+const QString kInstruction = ui::qstr(screens::bubble::kInstruction);
+const QString kHot = ui::qstr(screens::bubble::kHot);
+const QString kSuccess = ui::qstr(screens::bubble::kSuccess);
+const QString kFirstWarning = ui::qstr(screens::bubble::kFirstWarning);
+const QString kSecondWarning = ui::qstr(screens::bubble::kSecondWarning);
 
 QString bubbleName(const QString &text) {
   const std::pair<const QString *, const char *> names[] = {{&kInstruction, "instruction"},

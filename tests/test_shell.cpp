@@ -143,6 +143,40 @@ class ShellTest : public QObject {
     QCOMPARE(h.exits.size(), std::size_t(1));
   }
 
+  // Whatever a step lets out, not only a run-time error, goes through the
+  // failure rule: reported, the program ends with a failure status, steps
+  // already done stay done, and nothing runs afterwards.
+  void anyExceptionGoesThroughTheFailureRule_data() {
+    QTest::addColumn<int>("thrown");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("a run-time error") << 0 << "Show Form2 failed";
+    QTest::newRow("a standard exception") << 1 << "std::bad_alloc";
+    QTest::newRow("anything else") << 2 << "Unexpected error";
+  }
+  void anyExceptionGoesThroughTheFailureRule() {
+    QFETCH(int, thrown);
+    QFETCH(QString, report);
+    Harness h;
+    h.shell.start();
+    QStringList reports;
+    h.shell.setReportHook([&](const QString &r) { reports << r; });
+    h.shell.setFaultHook([thrown](Operation op, const QString &target) -> bool {
+      if (op != Operation::Show || target != QLatin1String("Form2")) return false;
+      if (thrown == 1) throw std::bad_alloc();
+      if (thrown == 2) throw 42;
+      return true;
+    });
+    Form &splash = h.form(Form1);
+    click(splash, "Label1");
+    QCOMPARE(reports, QStringList{report});
+    QCOMPARE(h.exits, std::vector<int>{1});
+    QCOMPARE(h.closedAtExit, std::vector<bool>{true});
+    QVERIFY(h.shownAtExit.empty());  // Form1 was hidden before Show failed
+    moveTo(splash, "Label1");
+    QVERIFY(!splash.isVisible("Image2"));
+    QCOMPARE(h.exits.size(), std::size_t(1));
+  }
+
   void aFailingAssignmentLeavesEarlierStepsDone() {
     Harness h;
     h.shell.start();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "screens/screens.h"
 #include "shell/form.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
@@ -33,11 +34,11 @@ struct Harness {
   // What was on screen and what had been closed when the program ended.
   std::vector<FormId> shownAtExit;
   std::vector<bool> closedAtExit;
-  Shell shell{[this](const QString &file) -> std::unique_ptr<MusicPlayer> {
-    auto p = std::make_unique<FakePlayer>(file);
-    players.push_back(p.get());
-    return p;
-  }};
+  Shell shell{screens::catalogue(), [this](const QString &file) -> std::unique_ptr<MusicPlayer> {
+                auto p = std::make_unique<FakePlayer>(file);
+                players.push_back(p.get());
+                return p;
+              }};
 
   Harness() {
     ui::registerFonts();

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "screens/screens.h"
 #include "shell/form.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
@@ -42,7 +43,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "render-screen: FORM must be 1..20\n");
     return 2;
   }
-  Shell shell;
+  Shell shell(screens::catalogue());
   shell.setExitHook([](int) {});
   Form *form = nullptr;
   shell.run([&] { form = &shell.show(FormId(number)); });

@@ -1,6 +1,7 @@
 // Form2, the main menu: the host and his speech bubble, the joke sobriety
 // test that reveals the section menu, and the host's protest that can end the
 // program.
+#include "screens/bubble.h"
 #include "screens/screens.h"
 
 namespace kirmavo::screens {
@@ -9,20 +10,9 @@ namespace kirmavo::screens {
 // clang-format off
 
 using namespace ui;
+using namespace bubble;
 
 namespace {
-
-// The speech bubble's texts.
-constexpr std::string_view kInstruction =
-    "Для начала проверим тебя на алкогольное опьянение. Попробуй навести курсор на лучший в мире комедийный клуб и кликнуть по нему разок...";
-constexpr std::string_view kHot =
-    "Горячо! У тебя получается. Сделай то, что ты должен сделать...";
-constexpr std::string_view kSuccess =
-    "У тебя получилось. Ты на все 97'5 трезв. Теперь тыкай всюду, может куда-нибудь и поподёшь...";
-constexpr std::string_view kFirstWarning =
-    "Ты пьяный? Попрошу не тыкать в меня, у меня пухнет голова от такого дурачества. Здесь я устанавливаю правила, иначе нам придётся расстаться!";
-constexpr std::string_view kSecondWarning =
-    "Ты сам напросился... Мы расстаёмся, да???";
 
 constexpr Colour kPalePink = 0x00FFC0FF;
 constexpr Colour kPaleBlue = 0x00FFC0C0;
@@ -140,6 +130,7 @@ const ScreenDef &mainMenu() {
           {"Label2", Event::Click, switchTo(Form20)},
           {"Label3", Event::Click, show(Form2) + show(Form20)},
       },
+      .keepsWindow = true,
   };
   return def;
 }

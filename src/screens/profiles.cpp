@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "screens/pages.h"
 #include "screens/residents.h"
 
 namespace kirmavo::screens {
@@ -24,10 +25,6 @@ namespace {
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kLightYellow = 0x0080FFFF;
-constexpr Colour kOrange = 0x000080FF;
-constexpr Colour kLightRed = 0x008080FF;
-constexpr Colour kLightBlue = 0x00FF8080;
-constexpr Colour kGreen = 0x0000FF00;
 
 constexpr std::string_view kChiefBiography =
     "Шеф – капитан резидентов и самый громкий человек на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве мечтал стать генералом. Теперь командует смехом – и зрители слушаются без приказа. Шутит строго по уставу. ";
@@ -101,31 +98,6 @@ ScreenDef makeChiefProfile() {
       },
   };
 }
-
-// The designed pages: the whole page is the screen's picture.
-struct Page {
-  FormId id;
-  std::string_view name;
-  int width, height;  // client area, twips
-  Colour backColor;
-  std::string_view picture;
-  Twips hotspot;
-};
-
-constexpr Page kPages[] = {
-    {Form5, "Form5", 8205, 5100, kOrange, "form5-page.jpg", {240, 4560, 1575, 255}},
-    {Form6, "Form6", 8220, 5190, kOrange, "form6-page.jpg", {240, 4680, 1575, 255}},
-    {Form7, "Form7", 8220, 5190, kOrange, "form7-page.jpg", {240, 4680, 1575, 255}},
-    {Form8, "Form8", 8220, 5190, kOrange, "form8-page.jpg", {240, 4680, 1575, 255}},
-    {Form9, "Form9", 8220, 5190, kOrange, "form9-page.jpg", {240, 4680, 1575, 255}},
-    {Form10, "Form10", 8235, 4920, kOrange, "form10-page.jpg", {240, 4320, 1695, 375}},
-    {Form11, "Form11", 8220, 4350, kLightRed, "form11-page.jpg", {240, 3840, 1575, 255}},
-    {Form12, "Form12", 8235, 5190, kLightRed, "form12-page.jpg", {240, 4680, 1575, 255}},
-    {Form13, "Form13", 8220, 5175, kLightRed, "form13-page.jpg", {240, 4680, 1575, 255}},
-    {Form14, "Form14", 8220, 5190, kLightBlue, "form14-page.jpg", {240, 4680, 1575, 255}},
-    {Form15, "Form15", 8220, 5190, kGreen, "form15-page.jpg", {240, 4680, 1575, 255}},
-    {Form16, "Form16", 8220, 6480, kOrange, "form16-page.jpg", {240, 5880, 1575, 375}},
-};
 
 ScreenDef makePage(const Page &page) {
   return {

@@ -90,6 +90,7 @@ const ScreenDef &residents() {
           {"Label13", Event::Click, switchTo(Form6)},
       },
       .opensOneAtATime = true,
+      .keepsWindow = true,
   };
   return def;
 }

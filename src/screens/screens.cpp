@@ -27,6 +27,11 @@ const ui::ScreenDef &definition(FormId id) {
   throw std::out_of_range("no such screen");
 }
 
+const ui::Catalogue &catalogue() {
+  static const ui::Catalogue screens{Form1, &definition, &nextScreens, &opensOnClick};
+  return screens;
+}
+
 std::vector<FormId> nextScreens(FormId id) {
   const ui::ScreenDef &def = definition(id);
   std::vector<FormId> next;

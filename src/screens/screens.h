@@ -10,6 +10,9 @@
 
 namespace kirmavo::screens {
 
+// All of them, starting at the splash screen, for the shell.
+const ui::Catalogue &catalogue();
+
 const ui::ScreenDef &definition(FormId id);
 
 const ui::ScreenDef &splash();            // Form1
@@ -36,9 +39,14 @@ inline constexpr std::string_view kBanner = "Баннер VOSTREL: силуэт�
 
 // The red arrow back to the main menu.
 inline ui::Control backArrow(std::string_view name, int left, int top, int readingOrder) {
-  return {.name = name, .kind = ui::Kind::Image, .rect = {left, top, 300, 285}, .picture = "back-arrow.gif",
-          .role = ui::Role::Button, .accessibleName = "Назад в главное меню",
-          .accessibleDescription = "Красная стрелка влево", .readingOrder = readingOrder};
+  return {.name = name,
+          .kind = ui::Kind::Image,
+          .rect = {left, top, 300, 285},
+          .picture = "back-arrow.gif",
+          .role = ui::Role::Button,
+          .accessibleName = "Назад в главное меню",
+          .accessibleDescription = "Красная стрелка влево",
+          .readingOrder = readingOrder};
 }
 
 }  // namespace kirmavo::screens

@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "screens/screens.h"
+#include "shell/placement.h"
 #include "shell/platform.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
@@ -116,7 +116,7 @@ void Form::pointerOn(int control) {
   // A hand comes to what it clicks: have the screen that the click opens
   // ready by the time the button comes up.
   if (control < 0) return;
-  if (std::optional<FormId> next = screens::opensOnClick(id(), def_.controls[std::size_t(control)].name))
+  if (std::optional<FormId> next = shell_.catalogue().opensOnClick(id(), def_.controls[std::size_t(control)].name))
     shell_.expect(*next, widget_->devicePixelRatioF());
 }
 
@@ -132,7 +132,7 @@ void Form::firstPainted() {
         Qt::QueuedConnection);
   QMetaObject::invokeMethod(widget_.get(), &ui::prepareFonts, Qt::QueuedConnection);
   // Have the screens that this one opens ready in time.
-  for (FormId next : screens::nextScreens(id())) shell_.getReady(next, widget_->devicePixelRatioF());
+  for (FormId next : shell_.catalogue().nextScreens(id())) shell_.getReady(next, widget_->devicePixelRatioF());
 }
 
 }  // namespace kirmavo

@@ -3,16 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+
+#include "shell/runtimeerror.h"
 
 namespace kirmavo {
-
-// A run-time error under the failure rule: it ends the handler that raised it
-// and then the program.
-class RuntimeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // twips / 15.0 in single precision, rounded to the nearest 32-bit integer
 // with halves to the even neighbour. An invalid operation, a division by zero

@@ -20,7 +20,7 @@ namespace {
 QWidget *frontScreen(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   if (active && active->isVisible()) return active;
-  for (int id = kFormCount; id >= Form1; --id)
+  for (int id = kFormCount; id >= 1; --id)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
   return nullptr;
 }
@@ -29,7 +29,7 @@ QWidget *frontScreen(Shell &shell) {
 void bringToFront(Shell &shell) {
   if (shell.ended()) return;  // a failure report is up, in front
   QWidget *active = QApplication::activeWindow();
-  for (int id = Form1; id <= kFormCount; ++id)
+  for (int id = 1; id <= kFormCount; ++id)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
       platform::showActive(form->widget());
   if (active) platform::showActive(*active);
@@ -37,7 +37,7 @@ void bringToFront(Shell &shell) {
 
 }  // namespace
 
-int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepare) {
+int runProgram(int argc, char **argv, const ui::Catalogue &screens, const std::function<void(Shell &)> &prepare) {
   // Pictures and captions come and go with the screens in large blocks: each
   // from a mapping of its own, so that letting one go gives its memory back
   // at once. Left to itself the allocator raises this limit after the first
@@ -53,7 +53,7 @@ int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepar
 
   if (!instance.claim()) return 0;  // the running one comes to the front instead
 
-  Shell shell(qtPlayerFactory());
+  Shell shell(screens, qtPlayerFactory());
   shell.setReportHook([&shell](const QString &report) { platform::reportError(report, frontScreen(shell)); });
   QObject::connect(&instance, &SingleInstance::activationRequested, [&shell] { bringToFront(shell); });
   if (prepare) prepare(shell);

@@ -3,14 +3,16 @@
 
 #include <functional>
 
+#include "ui/model.h"
+
 namespace kirmavo {
 
 class Shell;
 
-// Sets up the platform and the application object, creates the shell with
-// real music, lets prepare adjust it (it runs once the application object
-// exists), shows Form1 and runs until End or a run-time error. Returns the
-// exit status.
-int runProgram(int argc, char **argv, const std::function<void(Shell &)> &prepare = {});
+// Sets up the platform and the application object, creates the shell for
+// these screens with real music, lets prepare adjust it (it runs once the
+// application object exists), shows the first screen and runs until End or a
+// run-time error. Returns the exit status.
+int runProgram(int argc, char **argv, const ui::Catalogue &screens, const std::function<void(Shell &)> &prepare = {});
 
 }  // namespace kirmavo

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "screens/screens.h"
 #include "shell/form.h"
 #include "shell/platform.h"
 #include "ui/pictures.h"
@@ -42,19 +41,19 @@ const char *operationName(Operation op) {
   return "?";
 }
 
-Shell::Shell(PlayerFactory players) : players_(std::move(players)) {
+Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : screens_(screens), players_(std::move(players)) {
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
 }
 
 Shell::~Shell() = default;
 
 void Shell::start() {
-  run([this] { show(Form1); });
+  run([this] { show(screens_.first); });
 }
 
 Form &Shell::show(FormId id) {
   auto &slot = slots_.at(std::size_t(id - 1));
-  const ui::ScreenDef &def = screens::definition(id);
+  const ui::ScreenDef &def = screens_.definition(id);
   check(Operation::Show, ui::qstr(def.name));
   if (!slot) {
     auto &ready = prepared_.at(std::size_t(id - 1));
@@ -80,7 +79,7 @@ void Shell::prepareLater(FormId id) {
     const std::size_t i = std::size_t(id - 1);
     if (ended_ || slots_.at(i) || prepared_.at(i)) return;
     // Its music player is made at the Show, as for any screen.
-    prepared_[i] = std::make_unique<Form>(*this, screens::definition(id), PlayerFactory{});
+    prepared_[i] = std::make_unique<Form>(*this, screens_.definition(id), PlayerFactory{});
     if (expected_ == id) return paintAhead(id);
     prepared_[i]->widget().rehearseFirstFrame();
     prepared_[i]->widget().winId();  // its window, made and not yet mapped
@@ -88,7 +87,7 @@ void Shell::prepareLater(FormId id) {
 }
 
 void Shell::getReady(FormId id, qreal devicePixelRatio) {
-  ui::prefetch(ui::picturesOf(screens::definition(id)), devicePixelRatio);
+  ui::prefetch(ui::picturesOf(screens_.definition(id)), devicePixelRatio);
   prepareLater(id);
 }
 
@@ -125,9 +124,8 @@ Form *Shell::waiting(FormId id) const {
   return shownBefore && !shownBefore->widget().isVisible() ? shownBefore : nullptr;
 }
 
-bool Shell::keepsWindow(FormId id) {
-  // The menu and the directory are come back to after every visit elsewhere.
-  return id == Form2 || id == Form3;
+bool Shell::keepsWindow(FormId id) const {
+  return screens_.definition(id).keepsWindow;
 }
 
 void Shell::hide(FormId id) {
@@ -151,13 +149,13 @@ void Shell::hide(FormId id) {
 
 std::vector<std::string_view> Shell::picturesInSight() const {
   std::vector<std::string_view> names;
-  auto add = [&names](FormId id) {
-    const std::vector<std::string_view> more = ui::picturesOf(screens::definition(id));
+  auto add = [this, &names](FormId id) {
+    const std::vector<std::string_view> more = ui::picturesOf(screens_.definition(id));
     names.insert(names.end(), more.begin(), more.end());
   };
-  auto addWithNext = [&add](FormId id) {
+  auto addWithNext = [this, &add](FormId id) {
     add(id);
-    for (FormId next : screens::nextScreens(id)) add(next);
+    for (FormId next : screens_.nextScreens(id)) add(next);
   };
   if (expected_) add(FormId(expected_));
   for (int i = 1; i <= kFormCount; ++i) {
@@ -190,15 +188,22 @@ void Shell::run(const std::function<void()> &handler) {
   } catch (const EndRequest &) {
     --depth_;
     finish(0);
-  } catch (const RuntimeError &error) {
+  } catch (const std::exception &error) {
     --depth_;
-    std::fprintf(stderr, "kirmavo: run-time error: %s\n", error.what());
-    std::fflush(stderr);
-    // Stopped already while the user reads the report: no handler runs.
-    ended_ = true;
-    if (reportHook_) reportHook_(QString::fromUtf8(error.what()));
-    finish(1);
+    fail(error.what());
+  } catch (...) {
+    --depth_;
+    fail("Unexpected error");
   }
+}
+
+void Shell::fail(const char *what) {
+  std::fprintf(stderr, "kirmavo: run-time error: %s\n", what);
+  std::fflush(stderr);
+  // Stopped already while the user reads the report: no handler runs.
+  ended_ = true;
+  if (reportHook_) reportHook_(QString::fromUtf8(what));
+  finish(1);
 }
 
 void Shell::closeRequested() {

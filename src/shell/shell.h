@@ -1,5 +1,6 @@
-// The screen registry: one slot per screen, filled at the screen's first Show
-// and kept until the program ends; Show, Hide, End and the failure rule.
+// The shell: it makes the screens of a catalogue, each at its first Show or
+// ahead of it, and keeps each instance until the program ends (a hidden one
+// may give back its window); Show, Hide, End and the failure rule.
 #pragma once
 
 #include <QObject>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "media/musicplayer.h"
-#include "shell/placement.h"
+#include "shell/runtimeerror.h"
 #include "ui/model.h"
 
 namespace kirmavo {
@@ -36,13 +37,14 @@ class Shell {
   // user has seen it; the program has stopped and ends after it.
   using ReportHook = std::function<void(const QString &report)>;
 
-  explicit Shell(PlayerFactory players = {});
+  explicit Shell(const ui::Catalogue &screens, PlayerFactory players = {});
   ~Shell();
   Shell(const Shell &) = delete;
   Shell &operator=(const Shell &) = delete;
 
-  // Creates Form1, runs its Load and shows it.
+  // Creates the catalogue's first screen, runs its Load and shows it.
   void start();
+  const ui::Catalogue &catalogue() const { return screens_; }
 
   Form &show(FormId id);
   // In an idle moment, makes a screen's window and paints it once off the
@@ -76,6 +78,8 @@ class Shell {
 
  private:
   void finish(int status);
+  // The failure rule: report, then end with a failure status.
+  void fail(const char *what);
   // The pictures of the screens in sight, of the screens they open, and of
   // the menu and the directory once they exist.
   std::vector<std::string_view> picturesInSight() const;
@@ -85,8 +89,9 @@ class Shell {
   void paintAhead(FormId id);
   // A screen that exists out of sight: made ahead, or shown once and hidden.
   Form *waiting(FormId id) const;
-  static bool keepsWindow(FormId id);
+  bool keepsWindow(FormId id) const;
 
+  ui::Catalogue screens_;
   PlayerFactory players_;
   std::array<std::unique_ptr<Form>, kFormCount> slots_;
   std::array<std::unique_ptr<Form>, kFormCount> prepared_;  // made ahead, not yet shown

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -206,10 +207,25 @@ struct ScreenDef {
   // Its clicks open too many screens to have them all ready: each is got
   // ready when the pointer comes to what opens it.
   bool opensOneAtATime = false;
+  // It is come back to after every visit elsewhere: it keeps its window
+  // while out of sight.
+  bool keepsWindow = false;
 
   int indexOf(std::string_view control) const;                           // -1 if there is none
   const Action *handlerFor(std::string_view target, Event event) const;  // null if there is none
   QSize pixelSize() const;
+};
+
+// The screens a program is made of, as the shell gets them: the shell knows
+// no screen by name.
+struct Catalogue {
+  FormId first;  // shown at start
+  const ScreenDef &(*definition)(FormId id);
+  // The screens worth having ready while a screen is in sight.
+  std::vector<FormId> (*nextScreens)(FormId id);
+  // The screen that a click on a control opens, to have ready while the
+  // pointer is on it.
+  std::optional<FormId> (*opensOnClick)(FormId id, std::string_view control);
 };
 
 // A rectangle in twips as pixels; positions that are not a whole number of

@@ -1,9 +1,12 @@
 """The program as a screen reader meets it, over the accessibility bus that
 a11y-bus turns on: the tree of every screen against a table, the news a
 screen reader is told, and the whole presentation walked through accessible
-actions alone, without a single mouse or key event."""
+actions alone, without a single mouse or key event. What the screens are
+called comes from the program's own tables (the screen-tables tool); the
+tree, the order and the actions are checked here."""
 import json
 import os
+import subprocess
 import time
 import unittest
 
@@ -15,28 +18,37 @@ import e2e
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "..", "assets", "texts")
 
+TABLES = json.loads(subprocess.run([os.environ["KIRMAVO_TABLES"]], check=True, capture_output=True).stdout)
+
+
+def said(form, control):
+    """What a screen reader first reads of a control, as the screen's table has it."""
+    return TABLES[form]["read"][control]
+
+
 BUTTON, IMAGE, LABEL, TEXT = "push button", "image", "label", "text"
 PRESS = ["Press"]
-BACK = (BUTTON, "Назад в главное меню", PRESS)
-ALL_RESIDENTS = (BUTTON, "Все резиденты", PRESS)
-BANNER = (IMAGE, "Баннер VOSTREL: силуэты резидентов на красной сцене", [])
+BACK = (BUTTON, said("Form17", "Image1"), PRESS)
+ALL_RESIDENTS = (BUTTON, said("Form4", "Image5"), PRESS)
+BANNER = (IMAGE, TABLES["Form3"]["picture"], [])
 
 
 class Prefix(str):
     """A long text: the name must start with it."""
 
 
-INSTRUCTION = ("Для начала проверим тебя на алкогольное опьянение. Попробуй навести курсор на лучший в мире "
-               "комедийный клуб и кликнуть по нему разок...")
-SUCCESS = "У тебя получилось. Ты на все 97'5 трезв. Теперь тыкай всюду, может куда-нибудь и поподёшь..."
-FIRST_WARNING = ("Ты пьяный? Попрошу не тыкать в меня, у меня пухнет голова от такого дурачества. Здесь я "
-                 "устанавливаю правила, иначе нам придётся расстаться!")
-SECOND_WARNING = "Ты сам напросился... Мы расстаёмся, да???"
+BUBBLE = TABLES["bubble"]
+INSTRUCTION, SUCCESS = BUBBLE["instruction"], BUBBLE["success"]
+FIRST_WARNING, SECOND_WARNING = BUBBLE["first_warning"], BUBBLE["second_warning"]
 
-MENU_TOP = [(BUTTON, "Логотип VOSTREL", PRESS), (LABEL, INSTRUCTION, [])]
-HOST = (BUTTON, "Ведущий", PRESS)
+LOGO, HOST_NAME = said("Form2", "Image2"), said("Form2", "Image15")
+CLOSE_UP, POKE = said("Form2", "Image16"), said("Form2", "Image17")
+MENU_TOP = [(BUTTON, LOGO, PRESS), (LABEL, INSTRUCTION, [])]
+HOST = (BUTTON, HOST_NAME, PRESS)
 CORNERS = [(BUTTON, "E X I T", PRESS), (BUTTON, "О программе", PRESS)]
-ENTRIES = [(BUTTON, name, PRESS) for name in ("Резиденты", "Афиша", "Мультимедиа", "TV-шоу")]
+RESIDENTS_ENTRY, AFISHA, MULTIMEDIA, TV_SHOW = (said("Form2", f"Image{n}") for n in (3, 4, 5, 6))
+ENTRIES = [(BUTTON, name, PRESS) for name in (RESIDENTS_ENTRY, AFISHA, MULTIMEDIA, TV_SHOW)]
+JOKES_BUTTON, WALLPAPERS_BUTTON = said("Form19", "Image1"), said("Form19", "Image2")
 WALLPAPERS_TEXT = Prefix("Обои для рабочего стола от художников шоу Vostrel")
 JOKES = (LABEL, Prefix("Дачница из Подмосковья"), [])
 
@@ -50,33 +62,24 @@ DIRECTORY_ORDER = [11, 12, 13, 14, 15, 16, 4, 5, 6, 7, 8, 9, 10]
 # that a control lying over another comes first, and the screen's own
 # picture, under everything, last: mouse review takes the first child under
 # the pointer.
+NAMES = {form: TABLES[form]["window"] for form in (f"Form{n}" for n in range(1, 21))}
 TREES = {
-    "Form1": ("Kirmavo — заставка", [(BUTTON, "start", PRESS), (IMAGE, "Микрофон-кольцо на стойке", [])]),
-    "Form2": ("Kirmavo — главное меню", MENU_TOP + [HOST] + CORNERS),
-    "Form3": ("Kirmavo — резиденты",
-              [(BUTTON, RESIDENTS[n], PRESS) for n in DIRECTORY_ORDER] + [BACK, BANNER]),
-    "Form4": ("Kirmavo — резидент: Шеф",
-              [(IMAGE, "RESIDENTS", []), (LABEL, "Шеф", []), (IMAGE, "Шеф в килте", []),
-               (IMAGE, "Шеф в кителе", []), (IMAGE, "Шеф на сцене", []),
-               (LABEL, Prefix("Шеф – капитан резидентов"), []), ALL_RESIDENTS]),
-    **{f"Form{n}": (f"Kirmavo — резидент: {RESIDENTS[n]}",
-                    [ALL_RESIDENTS, (IMAGE, f"{RESIDENTS[n]}: рисунок, имя и биография", [])])
-       for n in range(5, 17)},
-    "Form17": ("Kirmavo — афиша",
-               [(LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
-                (TEXT, "Афиша концертов", ["SetFocus"]), BANNER]),
-    "Form18": ("Kirmavo — TV-шоу",
-               [(IMAGE, "TV-SHOW НА ПАРУС-ТВ", []), (IMAGE, "Логотип телеканала ПАРУС-ТВ", []),
-                (IMAGE, "Артём Веденеев, генеральный продюсер телеканала ПАРУС-ТВ", []),
-                (IMAGE, "Лидия Сомова, режиссёр программы", []), BACK, (TEXT, "О телеверсии шоу", ["SetFocus"])]),
-    "Form19": ("Kirmavo — мультимедиа",
-               [(BUTTON, "Шуточные новости", PRESS), (BUTTON, "Обои", PRESS), BACK, JOKES]),
-    "Form20": ("Kirmavo — о программе",
-               [(LABEL, "www.vostrel.ru", []),
-                (LABEL, "Комментарии, идеи или ошибки в программе также писать...", []), BACK,
-                (BUTTON, "E X I T", PRESS), (IMAGE, "О программе Kirmavo, студия Тарвел", [])]),
+    "Form1": [(BUTTON, said("Form1", "Label1"), PRESS), (IMAGE, said("Form1", "Image1"), [])],
+    "Form2": MENU_TOP + [HOST] + CORNERS,
+    "Form3": [(BUTTON, RESIDENTS[n], PRESS) for n in DIRECTORY_ORDER] + [BACK, BANNER],
+    "Form4": [(IMAGE, said("Form4", "Image4"), []), (LABEL, "Шеф", []), (IMAGE, said("Form4", "Image1"), []),
+              (IMAGE, said("Form4", "Image3"), []), (IMAGE, said("Form4", "Image2"), []),
+              (LABEL, Prefix("Шеф – капитан резидентов"), []), ALL_RESIDENTS],
+    **{f"Form{n}": [ALL_RESIDENTS, (IMAGE, TABLES[f"Form{n}"]["picture"], [])] for n in range(5, 17)},
+    "Form17": [(LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
+               (TEXT, said("Form17", "Text47"), ["SetFocus"]), BANNER],
+    "Form18": [(IMAGE, said("Form18", f"Image{n}"), []) for n in (4, 1, 2, 3)] +
+              [BACK, (TEXT, said("Form18", "Text47"), ["SetFocus"])],
+    "Form19": [(BUTTON, JOKES_BUTTON, PRESS), (BUTTON, WALLPAPERS_BUTTON, PRESS), BACK, JOKES],
+    "Form20": [(LABEL, "www.vostrel.ru", []),
+               (LABEL, "Комментарии, идеи или ошибки в программе также писать...", []), BACK,
+               (BUTTON, "E X I T", PRESS), (IMAGE, TABLES["Form20"]["picture"], [])],
 }
-NAMES = {form: tree[0] for form, tree in TREES.items()}
 
 
 def pump(seconds=0.0):
@@ -146,7 +149,7 @@ class ScreenReader(unittest.TestCase):
         self.fail(f"{name} is not showing; showing: {self.showing_frames()}")
 
     def assertTree(self, form, expected=None):
-        title, children = TREES[form]
+        title, children = NAMES[form], TREES[form]
         expected = children if expected is None else expected
         got = read(self.frame(form))
         self.assertEqual(len(got), len(expected), f"{title}: {got}")
@@ -187,11 +190,11 @@ class ScreenReader(unittest.TestCase):
 
     def to_menu(self):
         self.start()
-        self.step("Form1", "start", {"Form2"})
+        self.step("Form1", said("Form1", "Label1"), {"Form2"})
 
     def sobriety_test(self):
-        self.press("Form2", "Логотип VOSTREL")
-        e2e.poll(lambda: any(c.name == "TV-шоу" for c in self.frame("Form2")), 5)
+        self.press("Form2", LOGO)
+        e2e.poll(lambda: any(c.name == TV_SHOW for c in self.frame("Form2")), 5)
 
     # -- the tests
 
@@ -203,40 +206,40 @@ class ScreenReader(unittest.TestCase):
         self.sobriety_test()
         self.assertTree("Form2", MENU_TOP[:1] + [(LABEL, SUCCESS, [])] + [HOST] + CORNERS + ENTRIES)
 
-        self.step("Form2", "Резиденты", {"Form3"})
+        self.step("Form2", RESIDENTS_ENTRY, {"Form3"})
         self.assertTree("Form3")
         for n in DIRECTORY_ORDER:
             with self.subTest(profile=n):
                 form = f"Form{n}"
                 self.step("Form3", RESIDENTS[n], {form})
                 self.assertTree(form)
-                self.step(form, "Все резиденты", {"Form3"})
-        self.step("Form3", "Назад в главное меню", {"Form2"})
+                self.step(form, ALL_RESIDENTS[1], {"Form3"})
+        self.step("Form3", BACK[1], {"Form2"})
 
-        for entry, form in (("Афиша", "Form17"), ("TV-шоу", "Form18")):
+        for entry, form in ((AFISHA, "Form17"), (TV_SHOW, "Form18")):
             self.step("Form2", entry, {form})
             self.assertTree(form)
             text = next(c for c in self.frame(form) if c.getRoleName() == TEXT)
             self.assertIn(pyatspi.STATE_READ_ONLY, states(text))
             self.assertNotIn(pyatspi.STATE_EDITABLE, states(text))
             self.assertGreater(text.queryText().characterCount, 500)
-            self.step(form, "Назад в главное меню", {"Form2"})
+            self.step(form, BACK[1], {"Form2"})
 
-        self.step("Form2", "Мультимедиа", {"Form19"})
+        self.step("Form2", MULTIMEDIA, {"Form19"})
         self.assertTree("Form19")
-        self.press("Form19", "Обои")
-        wallpapers = TREES["Form19"][1][:2] + [
-            (LABEL, WALLPAPERS_TEXT, []), BACK, (IMAGE, "Шесть обоев для рабочего стола", [])]
+        self.press("Form19", WALLPAPERS_BUTTON)
+        wallpapers = TREES["Form19"][:2] + [
+            (LABEL, WALLPAPERS_TEXT, []), BACK, (IMAGE, said("Form19", "Image3"), [])]
         self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == 5, 5))
         self.assertTree("Form19", wallpapers)
-        self.press("Form19", "Шуточные новости")
+        self.press("Form19", JOKES_BUTTON)
         self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == 4, 5))
         self.assertTree("Form19")
-        self.step("Form19", "Назад в главное меню", {"Form2"})
+        self.step("Form19", BACK[1], {"Form2"})
 
         self.step("Form2", "О программе", {"Form20"})
         self.assertTree("Form20")
-        self.step("Form20", "Назад в главное меню", {"Form2"})
+        self.step("Form20", BACK[1], {"Form2"})
         # Coming back finds the menu as it was left.
         self.assertTree("Form2", MENU_TOP[:1] + [(LABEL, SUCCESS, [])] + [HOST] + CORNERS + ENTRIES)
         self.step("Form2", "E X I T", {"Form2", "Form20"})
@@ -245,22 +248,21 @@ class ScreenReader(unittest.TestCase):
 
     def provoke_the_host(self):
         self.to_menu()
-        self.press("Form2", "Ведущий")
-        self.assertTrue(e2e.poll(lambda: any(c.name == "Голова ведущего крупным планом" for c in self.frame("Form2")),
-                                 5))
+        self.press("Form2", HOST_NAME)
+        self.assertTrue(e2e.poll(lambda: any(c.name == CLOSE_UP for c in self.frame("Form2")), 5))
         self.assertIn((LABEL, FIRST_WARNING, []), read(self.frame("Form2")))
 
     def test_the_hosts_joke_ends_the_program(self):
         self.provoke_the_host()
-        self.press("Form2", "Голова ведущего крупным планом")
-        self.assertTrue(e2e.poll(lambda: any(c.name == "Ткнуть ведущего ещё раз" for c in self.frame("Form2")), 5))
+        self.press("Form2", CLOSE_UP)
+        self.assertTrue(e2e.poll(lambda: any(c.name == POKE for c in self.frame("Form2")), 5))
         self.assertIn((LABEL, SECOND_WARNING, []), read(self.frame("Form2")))
-        self.press("Form2", "Ткнуть ведущего ещё раз")
+        self.press("Form2", POKE)
         self.assertEnds()
 
     def test_a_double_click_on_the_close_up_ends_the_program(self):
         self.provoke_the_host()
-        self.press("Form2", "Голова ведущего крупным планом", "doubleClick")
+        self.press("Form2", CLOSE_UP, "doubleClick")
         self.assertEnds()
 
     def test_the_screen_reader_is_told_what_changes(self):
@@ -276,18 +278,18 @@ class ScreenReader(unittest.TestCase):
         shown = [name for kind, name, on in self.events if kind == "object:state-changed:showing" and on]
         # The entries, then one notification that says the reply and them.
         self.assertEqual(shown, [e[1] for e in ENTRIES] + [
-            SUCCESS + " Новые кнопки: Резиденты, Афиша, Мультимедиа, TV-шоу."])
+            f"{SUCCESS} Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."])
 
         # Pointing is the mouse's alone: a press is what changes the bubble.
         self.events.clear()
-        self.press("Form2", "Ведущий")
+        self.press("Form2", HOST_NAME)
         self.assertTrue(e2e.poll(lambda: pump() or ("object:property-change:accessible-name", FIRST_WARNING, 0)
                                  in self.events, 5), self.events)
 
-        self.step("Form2", "Мультимедиа", {"Form19"})
+        self.step("Form2", MULTIMEDIA, {"Form19"})
         pump(0.3)
         self.events.clear()
-        self.press("Form19", "Обои")
+        self.press("Form19", WALLPAPERS_BUTTON)
         self.assertTrue(e2e.poll(lambda: pump() or len(self.events) >= 6, 5), self.events)
         added = [name for kind, name, _ in self.events if kind == "object:children-changed:add"]
         self.assertEqual(added, [NAMES["Form19"]] * 2, self.events)

@@ -1,6 +1,7 @@
 """What a hostile user and an ordinary desktop do to the real program: drag a
 selection out of a text box, double click with every button, Alt+drag a
-screen, start it a second time, start it where there is no X11."""
+screen, start it a second time (with and without a session bus), start it
+where there is no X11."""
 import os
 import re
 import shutil

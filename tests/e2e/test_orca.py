@@ -9,9 +9,10 @@ import unittest
 
 import e2e
 import screenreader
-from test_accessibility import DIRECTORY_ORDER, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS, SECOND_WARNING, SUCCESS
+from test_accessibility import (DIRECTORY_ORDER, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
+                                SECOND_WARNING, SUCCESS)
 
-NEW_SECTIONS = "Новые кнопки: Резиденты, Афиша, Мультимедиа, TV-шоу."
+NEW_SECTIONS = f"Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."
 BACK = "Назад в главное меню"
 ALL_RESIDENTS = "Все резиденты"
 
