@@ -3,6 +3,9 @@
 // deliberately left out, checked against the screens' own handler tables, and
 // a press that goes where a click goes, under the same failure rule.
 #include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 #include <set>
 
@@ -139,6 +142,73 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !h.exits.empty(); }));
     QCOMPARE(h.exits, std::vector<int>{0});
     QVERIFY(!menu.isVisible("Image17"));  // the double click alone, not its first click
+  }
+
+  // The keyboard, while an assistive technology is active: the focus starts
+  // on a shown screen's first control, Tab follows the reading order, Return
+  // and Space press like a click; without one, no key does anything.
+  void theKeyboardWorksOnlyWithAnAssistiveTechnology() {
+    Harness h;
+    h.shell.start();
+    Form &splash = h.form(Form1);
+    QTest::keyClick(&splash.widget(), Qt::Key_Return);
+    QTest::qWait(50);
+    QVERIFY(!h.shown(Form2));
+    QCOMPARE(splash.widget().focusedControl(), -1);
+
+    QAccessible::setActive(true);
+    auto cleanup = qScopeGuard([] { QAccessible::setActive(false); });
+    splash.widget().takeKeyboard();
+    QCOMPARE(splash.widget().focusedControl(), splash.definition().indexOf("Label1"));
+    QTest::keyClick(&splash.widget(), Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form2); }));
+
+    Form &menu = h.form(Form2);
+    ui::ScreenWidget &w = menu.widget();
+    const auto focused = [&w] { return std::string(w.definition().controls.at(std::size_t(w.focusedControl())).name); };
+    QCOMPARE(focused(), "Image2");  // the logo, first in reading order
+    QTest::keyClick(&w, Qt::Key_Space);
+    QVERIFY(QTest::qWaitFor([&] { return menu.isVisible("Image3"); }));
+    QVERIFY(menu.caption("Label1").startsWith(QStringLiteral("У тебя получилось")));
+    std::vector<std::string> order;
+    for (int i = 0; i < 8; ++i) {
+      QTest::keyClick(&w, Qt::Key_Tab);
+      order.push_back(focused());
+    }
+    QCOMPARE(order, (std::vector<std::string>{"Image15", "Label3", "Label2", "Image3", "Image4", "Image5", "Image6",
+                                              "Image2"}));
+    QTest::keyClick(&w, Qt::Key_Backtab);
+    QCOMPARE(focused(), "Image6");
+    // An entry is pressed as the mouse does it: onto it, then its twin.
+    QTest::keyClick(&w, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form18); }));
+    QVERIFY(!h.shown(Form2));
+    QCOMPARE(w.focusedControl(), -1);  // a hidden screen holds no focus
+  }
+
+  // Orca's click command may click twice: the second press, arriving on the
+  // screen the first one opened, is not a click there.
+  void aSecondPressOnTheScreenJustOpenedIsNoClick() {
+    Harness h;
+    h.shell.start();
+    QAccessible::setActive(true);
+    auto cleanup = qScopeGuard([] { QAccessible::setActive(false); });
+    Form &splash = h.form(Form1);
+    const auto click = [](QWidget &w, QPoint at, ulong time) {
+      for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        e.setTimestamp(time);
+        QApplication::sendEvent(&w, &e);
+      }
+    };
+    click(splash.widget(), centreOf(splash, "Label1"), 1000);
+    QVERIFY(h.shown(Form2));
+    Form &menu = h.form(Form2);
+    click(menu.widget(), centreOf(menu, "Image15"), 1100);
+    QVERIFY(!menu.isVisible("Image16"));
+    click(menu.widget(), centreOf(menu, "Image15"), 3000);  // a later click is one
+    QVERIFY(menu.isVisible("Image16"));
   }
 };
 

@@ -79,7 +79,7 @@ const ScreenDef &mainMenu() {
            .accessibleDescription = "Ведущий обидится, и программа закроется", .readingOrder = 5},
           {.name = "Label1", .kind = Kind::Label, .rect = {3360, 960, 3135, 975}, .caption = kInstruction,
            .foreColor = kLightYellow, .tabIndex = 0, .role = Role::Text, .accessibleDescription = "Реплика ведущего",
-           .readingOrder = 2},
+           .readingOrder = 2, .accessibleLive = true},
           {.name = "Line2", .kind = Kind::Line, .rect = {3360, 2040, 2880, 2640}, .borderColor = kDarkRed},
           {.name = "Line1", .kind = Kind::Line, .rect = {3240, 1920, 2880, 2640}, .borderColor = kDarkRed},
           entry("Image6", 5280, 1365, "form2-tvshow.gif", "Image21", 11, "TV-шоу", "Пункт меню TV-SHOW: телеверсия шоу"),

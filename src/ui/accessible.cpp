@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <climits>
 
@@ -16,6 +19,33 @@ namespace {
 bool installed = false;
 
 const QString kDoubleClick = QStringLiteral("doubleClick");
+
+// The control that a press clicks: the row's twin where the entry only shows
+// it, or the control itself; empty if a click does nothing.
+std::string_view clickedBy(const ScreenDef &def, const Control &row) {
+  const std::string_view clicked = row.twin.empty() ? row.name : row.twin;
+  return def.handlerFor(clicked, Event::Click) ? clicked : std::string_view{};
+}
+
+// A press runs from the event loop, as a mouse event would, through the same
+// delivery and under the same failure rule. An entry shows its twin while the
+// pointer is on it; pressing the entry points at it and clicks the twin, as
+// the mouse does.
+void press(ScreenWidget *screen, int control, Event event) {
+  const ScreenDef &def = screen->definition();
+  const int twin = def.indexOf(def.controls[std::size_t(control)].twin);
+  QMetaObject::invokeMethod(
+      screen,
+      [screen = QPointer<ScreenWidget>(screen), control, twin, event] {
+        // Only a shown control on a shown screen takes a click.
+        const auto shown = [&screen](int c) { return screen->isVisible() && screen->state().visible[std::size_t(c)]; };
+        if (!screen || !shown(control)) return;
+        if (twin < 0) return screen->sink().deliver(control, event);
+        screen->sink().deliver(control, Event::MouseMove);
+        if (shown(twin)) screen->sink().deliver(twin, event);
+      },
+      Qt::QueuedConnection);
+}
 
 QString readable(const QString &caption) {
   QString text = caption;
@@ -82,6 +112,10 @@ class ControlAccessible final : public QAccessibleInterface,
     if (!screen_ || !screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
       s.invisible = true;
     if (role() == QAccessible::StaticText) s.readOnly = true;
+    if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), row()).empty()) {
+      s.focusable = true;
+      s.focused = screen_->hasFocus() && screen_->focusedControl() == control_;
+    }
     return s;
   }
 
@@ -97,8 +131,7 @@ class ControlAccessible final : public QAccessibleInterface,
     QStringList names;
     if (!screen_ || control_ < 0) return names;
     const ScreenDef &def = screen_->definition();
-    const std::string_view clicked = row().twin.empty() ? row().name : row().twin;
-    if (def.handlerFor(clicked, Event::Click)) names << pressAction();
+    if (!clickedBy(def, row()).empty()) names << pressAction();
     if (!row().doubleClickText.empty() && def.handlerFor(row().name, Event::DblClick)) names << kDoubleClick;
     return names;
   }
@@ -117,27 +150,9 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-  // The action runs from the event loop, as a mouse event would, through the
-  // same delivery and under the same failure rule.
   void doAction(const QString &action) override {
     if (!screen_ || control_ < 0 || !actionNames().contains(action)) return;
-    ScreenWidget *screen = screen_.data();
-    const int control = control_;
-    // An entry shows its twin while the pointer is on it; pressing the entry
-    // points at it and clicks the twin, as the mouse does.
-    const int twin = screen->definition().indexOf(screen->definition().controls[std::size_t(control)].twin);
-    const Event event = action == kDoubleClick ? Event::DblClick : Event::Click;
-    QMetaObject::invokeMethod(
-        screen,
-        [screen, control, twin, event] {
-          // Only a shown control on a shown screen takes a click.
-          const auto shown = [screen](int c) { return screen->isVisible() && screen->state().visible[std::size_t(c)]; };
-          if (!shown(control)) return;
-          if (twin < 0) return screen->sink().deliver(control, event);
-          screen->sink().deliver(control, Event::MouseMove);
-          if (shown(twin)) screen->sink().deliver(twin, event);
-        },
-        Qt::QueuedConnection);
+    press(screen_.data(), control_, action == kDoubleClick ? Event::DblClick : Event::Click);
   }
 
   QString imageDescription() const override { return text(QAccessible::Description); }
@@ -149,6 +164,38 @@ class ControlAccessible final : public QAccessibleInterface,
 
   QPointer<ScreenWidget> screen_;
   int control_;
+};
+
+// What the screen reader speaks at once, wherever the user stands: a
+// notification that shows itself, outside the screen's children, so that
+// reading the screen finds each text once, where it is.
+class Announcement final : public QAccessibleInterface {
+ public:
+  explicit Announcement(ScreenWidget *screen) : screen_(screen) {}
+
+  bool isValid() const override { return !screen_.isNull(); }
+  QObject *object() const override { return nullptr; }
+  QWindow *window() const override { return screen_ ? screen_->windowHandle() : nullptr; }
+  QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(screen_.data()); }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  void setText(QAccessible::Text, const QString &) override {}
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+  void say(const QString &text) {
+    text_ = text;
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+  }
+
+ private:
+  QPointer<ScreenWidget> screen_;
+  QString text_;
 };
 
 // A screen: a window named for what it shows, whose children are its shown
@@ -175,11 +222,13 @@ class ScreenAccessible final : public QAccessibleWidget {
       };
       return order(a) < order(b);
     });
+    coveringFirst();
   }
 
   ~ScreenAccessible() override {
     for (Child &c : children_)
       if (c.id) QAccessible::deleteAccessibleInterface(c.id);
+    if (announcementId_) QAccessible::deleteAccessibleInterface(announcementId_);
   }
 
   QString text(QAccessible::Text t) const override {
@@ -226,6 +275,13 @@ class ScreenAccessible final : public QAccessibleWidget {
     seen_.caption[i] = now.caption[i];
     for (std::size_t k = 0; k < children_.size(); ++k) {
       if (children_[k].control != control) continue;
+      // What comes back after it went is a new object, so that no screen
+      // reader keeps the states it cached while it was hidden; the old one
+      // stays readable until then, for those still reading its news.
+      if (appeared && std::exchange(children_[k].gone, false) && children_[k].id) {
+        QAccessible::deleteAccessibleInterface(std::exchange(children_[k].id, 0));
+        children_[k].iface = nullptr;
+      }
       QAccessibleInterface *c = at(k);
       const auto send = [c](QAccessible::Event type) {
         QAccessibleEvent event(c, type);
@@ -238,10 +294,33 @@ class ScreenAccessible final : public QAccessibleWidget {
       if (vanished) {
         send(QAccessible::ObjectHide);
         send(QAccessible::ObjectDestroyed);
+        children_[k].gone = true;
+        continue;
       }
-      if (renamed && now.visible[i] && screen()->definition().controls[i].accessibleName.empty())
-        send(QAccessible::NameChanged);
+      const Control &row = screen()->definition().controls[i];
+      if (renamed && now.visible[i] && row.accessibleName.empty()) send(QAccessible::NameChanged);
+      if (!screen()->isVisible()) continue;
+      if (row.accessibleLive && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
+      if (appeared && !clickedBy(screen()->definition(), row).empty()) news_.appeared << c->text(QAccessible::Name);
     }
+    if (!news_.replies.isEmpty() || !news_.appeared.isEmpty()) announceSoon();
+  }
+
+  // The screen has just been shown and the focus is on it: its live replies
+  // are spoken after what the focus says.
+  void screenShown() {
+    const ScreenState &now = screen()->state();
+    for (const Child &c : children_)
+      if (c.control >= 0 && screen()->definition().controls[std::size_t(c.control)].accessibleLive &&
+          now.visible[std::size_t(c.control)])
+        news_.replies << readable(now.caption[std::size_t(c.control)]);
+    if (!news_.replies.isEmpty()) announceSoon();
+  }
+
+  QAccessibleInterface *childFor(int control) const {
+    for (std::size_t k = 0; k < children_.size(); ++k)
+      if (children_[k].control == control) return at(k);
+    return nullptr;
   }
 
  private:
@@ -249,12 +328,59 @@ class ScreenAccessible final : public QAccessibleWidget {
     int control;  // -1: the screen's picture
     mutable QAccessibleInterface *iface = nullptr;
     mutable QAccessible::Id id = 0;
+    bool gone = false;  // hidden since the screen reader last met it
   };
 
   ScreenWidget *screen() const { return static_cast<ScreenWidget *>(widget()); }
 
   Role role(const Child &c) const {
     return c.control < 0 ? Role::Picture : screen()->definition().controls[std::size_t(c.control)].role;
+  }
+
+  // A screen reader's mouse review takes the first child under the pointer:
+  // a control lying over another, on its middle, comes before it. The rest
+  // keeps the reading order; the screen's picture lies under everything.
+  void coveringFirst() {
+    const ScreenDef &def = screen()->definition();
+    const auto depth = [this](const Child &c) {
+      if (c.control < 0) return INT_MAX;
+      return role(c) == Role::TextBox ? -1 : c.control;
+    };
+    const auto area = [&def, this](const Child &c) {
+      return c.control < 0 ? screen()->rect() : pixelRect(def.controls[std::size_t(c.control)].rect) & screen()->rect();
+    };
+    std::vector<Child> ordered;
+    for (const Child &c : children_) {
+      auto under = std::find_if(ordered.begin(), ordered.end(), [&](const Child &placed) {
+        return depth(c) < depth(placed) && area(placed).contains(area(c).center());
+      });
+      ordered.insert(under, c);
+    }
+    children_ = std::move(ordered);
+  }
+
+  // Everything one handler changed is said at once, after it: a second
+  // notification would cut the first short.
+  void announceSoon() {
+    if (std::exchange(announcing_, true)) return;
+    QMetaObject::invokeMethod(
+        screen(),
+        [this] {
+          announcing_ = false;
+          QStringList parts = news_.replies;
+          if (news_.appeared.size() == 1)
+            parts << QStringLiteral("Новая кнопка: %1.").arg(news_.appeared.front());
+          else if (news_.appeared.size() > 1)
+            parts << QStringLiteral("Новые кнопки: %1.").arg(news_.appeared.join(QStringLiteral(", ")));
+          news_ = {};
+          if (parts.isEmpty() || !screen()->isVisible()) return;
+          if (!announcement_) {
+            announcement_ = new Announcement(screen());
+            announcementId_ = QAccessible::registerAccessibleInterface(announcement_);
+          }
+          announcement_->say(parts.join(QLatin1Char(' ')));
+        },
+        Qt::QueuedConnection);
   }
 
   std::vector<std::size_t> shown() const {
@@ -278,26 +404,219 @@ class ScreenAccessible final : public QAccessibleWidget {
   }
 
   ScreenState seen_;             // what the screen reader was last told
-  std::vector<Child> children_;  // reading order
+  std::vector<Child> children_;  // reading order, controls lying over others first
+  struct News {
+    QStringList replies, appeared;
+  } news_;
+  bool announcing_ = false;
+  Announcement *announcement_ = nullptr;
+  QAccessible::Id announcementId_ = 0;
+};
+
+ScreenAccessible *accessibleOf(ScreenWidget &screen) {
+  if (!installed || !QAccessible::isActive()) return nullptr;
+  return dynamic_cast<ScreenAccessible *>(QAccessible::queryAccessibleInterface(&screen));
+}
+
+// A read-only text box as the screen reader needs it: Qt's own interface for
+// QPlainTextEdit places every paragraph's first line at the top of the box
+// and counts the scroll bar in lines, so a screen reader finds the visible
+// text at the wrong place. Here lines are the lines on the display, and a
+// character's place is where the box draws it.
+class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TextBoxAccessible(QPlainTextEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  void *interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  void selection(int index, int *start, int *end) const override {
+    const QTextCursor c = box()->textCursor();
+    *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
+    *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+  }
+  int selectionCount() const override { return box()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    QTextCursor c = box()->textCursor();
+    c.clearSelection();
+    box()->setTextCursor(c);
+  }
+  void setSelection(int, int start, int end) override {
+    QTextCursor c(box()->document());
+    c.setPosition(clamp(start));
+    c.setPosition(clamp(end), QTextCursor::KeepAnchor);
+    box()->setTextCursor(c);
+  }
+  int cursorPosition() const override { return box()->textCursor().position(); }
+  void setCursorPosition(int position) override {
+    QTextCursor c = box()->textCursor();
+    c.setPosition(clamp(position));
+    box()->setTextCursor(c);
+  }
+
+  QString text(int start, int end) const override {
+    return box()->document()->toPlainText().mid(start, end < 0 ? -1 : end - start);
+  }
+  using QAccessibleWidget::text;
+  int characterCount() const override { return box()->document()->characterCount() - 1; }
+
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    lineAt(offset, start, end);
+    return text(*start, *end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    lineAt(offset, start, end);
+    if (*start == 0) return *end = 0, QString();
+    lineAt(*start - 1, start, end);
+    return text(*start, *end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    lineAt(offset, start, end);
+    if (*end >= characterCount()) return *start = *end = characterCount(), QString();
+    lineAt(*end, start, end);
+    return text(*start, *end);
+  }
+
+  QRect characterRect(int offset) const override {
+    QTextCursor c(box()->document());
+    c.setPosition(clamp(offset));
+    QRect r = box()->cursorRect(c);  // in the viewport, scroll included
+    const QString ch = text(offset, offset + 1);
+    r.setWidth(std::max(1, ch.isEmpty() || ch == QLatin1String("\n") ? 1 : box()->fontMetrics().horizontalAdvance(ch)));
+    return QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size());
+  }
+
+  int offsetAtPoint(const QPoint &point) const override {
+    const QPoint local = box()->viewport()->mapFromGlobal(point);
+    if (!box()->viewport()->rect().contains(local)) return -1;
+    return box()->cursorForPosition(local).position();
+  }
+
+  void scrollToSubstring(int start, int) override {
+    QTextCursor c = box()->textCursor();
+    c.setPosition(clamp(start));
+    box()->setTextCursor(c);
+    box()->ensureCursorVisible();
+  }
+
+  QString attributes(int, int *start, int *end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QPlainTextEdit *box() const { return static_cast<QPlainTextEdit *>(widget()); }
+  int clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+  // The displayed line that holds an offset; a paragraph's last line takes
+  // its line break, so that the lines cover the whole text.
+  void lineAt(int offset, int *start, int *end) const {
+    const QTextBlock block = box()->document()->findBlock(clamp(offset));
+    const QTextLayout *layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(clamp(offset) - block.position()) : QTextLine();
+    if (!line.isValid()) {
+      *start = block.position();
+      *end = block.position() + block.length() - (block.next().isValid() ? 0 : 1);
+      return;
+    }
+    *start = block.position() + line.textStart();
+    *end = *start + line.textLength();
+    if (line.lineNumber() == layout->lineCount() - 1 && block.next().isValid()) *end = block.next().position();
+  }
 };
 
 QAccessibleInterface *screenFactory(const QString &, QObject *object) {
-  auto *screen = qobject_cast<ScreenWidget *>(object);
-  if (!screen || !installed) return nullptr;
-  return new ScreenAccessible(screen);
+  if (!installed) return nullptr;
+  if (auto *screen = qobject_cast<ScreenWidget *>(object)) return new ScreenAccessible(screen);
+  auto *box = qobject_cast<QPlainTextEdit *>(object);
+  if (box && qobject_cast<ScreenWidget *>(box->parentWidget())) return new TextBoxAccessible(box);
+  return nullptr;
 }
+
+bool bridgeActive = false;  // as the platform (or a test) last announced it
+
+// The bridge turns on a moment after the start, or whenever a screen reader
+// starts: the screens in sight take the keyboard then.
+class KeyboardOnActivation final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    bridgeActive = active;
+    if (!active) return;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
+        QMetaObject::invokeMethod(screen, &ScreenWidget::takeKeyboard, Qt::QueuedConnection);
+  }
+};
 
 }  // namespace
 
 void installAccessibility() {
-  if (!installed) QAccessible::installFactory(screenFactory);
+  if (!installed) {
+    QAccessible::installFactory(screenFactory);
+    static KeyboardOnActivation observer;
+    QAccessible::installActivationObserver(&observer);
+  }
   installed = true;
 }
 
 void accessibleControlChanged(ScreenWidget &screen, int control) {
-  if (!installed || !QAccessible::isActive()) return;
-  if (auto *iface = dynamic_cast<ScreenAccessible *>(QAccessible::queryAccessibleInterface(&screen)))
-    iface->controlChanged(control);
+  if (ScreenAccessible *iface = accessibleOf(screen)) iface->controlChanged(control);
+}
+
+bool keyboardActive() {
+  return installed && (bridgeActive || QAccessible::isActive());
+}
+
+std::vector<int> focusOrder(const ScreenWidget &screen) {
+  std::vector<int> order;
+  if (!keyboardActive()) return order;
+  const ScreenDef &def = screen.definition();
+  for (std::size_t i = 0; i < def.controls.size(); ++i) {
+    const Control &row = def.controls[i];
+    if (!screen.state().visible[i]) continue;
+    if (row.role == Role::TextBox || (row.role == Role::Button && !clickedBy(def, row).empty()))
+      order.push_back(int(i));
+  }
+  std::stable_sort(order.begin(), order.end(), [&def](int a, int b) {
+    return def.controls[std::size_t(a)].readingOrder < def.controls[std::size_t(b)].readingOrder;
+  });
+  return order;
+}
+
+bool isTextBox(const ScreenWidget &screen, int control) {
+  return control >= 0 && screen.definition().controls[std::size_t(control)].kind == Kind::TextBox;
+}
+
+void pressFocused(ScreenWidget &screen, int control) {
+  const ScreenDef &def = screen.definition();
+  if (control >= 0 && def.controls[std::size_t(control)].role == Role::Button &&
+      !clickedBy(def, def.controls[std::size_t(control)]).empty())
+    press(&screen, control, Event::Click);
+}
+
+void accessibleFocusMoved(ScreenWidget &screen, int control, bool screenShown) {
+  ScreenAccessible *iface = accessibleOf(screen);
+  if (!iface) return;
+  if (QAccessibleInterface *child = iface->childFor(control)) {
+    QAccessibleEvent event(child, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (screenShown) iface->screenShown();
 }
 
 }  // namespace kirmavo::ui

@@ -5,6 +5,8 @@
 // until the platform's accessibility bridge is active.
 #pragma once
 
+#include <vector>
+
 #include "ui/model.h"
 
 namespace kirmavo::ui {
@@ -17,5 +19,18 @@ void installAccessibility();
 
 // A control's Visible or Caption changed: tell the screen reader.
 void accessibleControlChanged(ScreenWidget &screen, int control);
+
+// The keyboard drives the screens only while an assistive technology is
+// active; otherwise no key does anything.
+bool keyboardActive();
+// The shown controls that take the keyboard focus, in reading order: those
+// that take a click, and the text boxes. Empty while the keyboard is off.
+std::vector<int> focusOrder(const ScreenWidget &screen);
+bool isTextBox(const ScreenWidget &screen, int control);
+// Return or Space on the focused control: what the press action does.
+void pressFocused(ScreenWidget &screen, int control);
+// The focus came to a drawn control: tell the screen reader; the first time
+// after a Show, its live replies are spoken too.
+void accessibleFocusMoved(ScreenWidget &screen, int control, bool screenShown);
 
 }  // namespace kirmavo::ui

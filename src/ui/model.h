@@ -121,6 +121,9 @@ struct Control {
   std::string_view accessibleDescription{};
   int readingOrder = 0;
   std::string_view doubleClickText{};
+  // A reply that the screen reader speaks when it appears and whenever it
+  // changes, wherever the user stands.
+  bool accessibleLive = false;
 };
 
 // What a handler does, as data: the screens it leads to can be read off it.

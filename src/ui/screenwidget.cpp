@@ -2,10 +2,14 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <algorithm>
 
 #include "ui/accessible.h"
@@ -139,6 +143,12 @@ QPlainTextEdit *ScreenWidget::textBox(int control) const {
 
 void ScreenWidget::controlChanged(int control) {
   accessibleControlChanged(*this, control);
+  // A focused control that goes away hands the focus on to the next.
+  if (control == focus_ && !state_.visible[std::size_t(control)]) {
+    std::vector<int> order = focusOrder(*this);
+    auto next = std::find_if(order.begin(), order.end(), [control](int c) { return c > control; });
+    moveFocus(order.empty() ? -1 : next != order.end() ? *next : order.front());
+  }
   const Control &c = def_.controls.at(std::size_t(control));
   if (c.kind == Kind::TextBox) return;
   QRect r = pixelRect(c.rect);
@@ -175,6 +185,15 @@ void ScreenWidget::paintEvent(QPaintEvent *) {
   if (back) p.drawPixmap(0, 0, *back);
   for (int i = int(def_.controls.size()) - 1; i >= 0; --i)
     if (state_.visible[std::size_t(i)]) paintControl(p, def_.controls[std::size_t(i)], i);
+  if (focus_ >= 0 && !rehearsing_) {
+    // The focus ring: yellow on a black edge, seen on any picture.
+    const QRect ring = focusRing(focus_);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 4));
+    p.drawRect(ring.adjusted(2, 2, -2, -2));
+    p.setPen(QPen(QColor(255, 214, 0), 2));
+    p.drawRect(ring.adjusted(2, 2, -2, -2));
+  }
   p.end();
   if (!painted_ && !rehearsing_) {
     painted_ = true;
@@ -267,11 +286,99 @@ void ScreenWidget::leaveEvent(QEvent *event) {
 
 void ScreenWidget::hideEvent(QHideEvent *event) {
   pointerOn_ = -2;
+  // A hidden screen holds no focus; shown again, it starts at its first control.
+  focus_ = -1;
+  justShown_ = false;
   QWidget::hideEvent(event);
 }
 
+// With an assistive technology active, a shown screen takes the keyboard and
+// its first control the focus, whatever showed it.
+void ScreenWidget::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (keyboardActive()) takeKeyboard();
+}
+
+void ScreenWidget::takeKeyboard() {
+  setFocusPolicy(Qt::StrongFocus);
+  for (QPlainTextEdit *box : textBoxes_)
+    if (box) {
+      box->setFocusPolicy(Qt::StrongFocus);
+      box->setTabChangesFocus(true);
+    }
+  const std::vector<int> order = focusOrder(*this);
+  focus_ = order.empty() ? -1 : order.front();
+  justShown_ = true;
+  if (isActiveWindow()) return moveFocus(focus_);
+  // Where the window's focus goes once it is active, rather than to a text
+  // box first in Qt's own chain.
+  if (focus_ >= 0 && !isTextBox(*this, focus_)) setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenWidget::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  if (keyboardActive() && focus_ >= 0) moveFocus(focus_);
+}
+
+QRect ScreenWidget::focusRing(int control) const {
+  return pixelRect(def_.controls.at(std::size_t(control)).rect).adjusted(-3, -3, 3, 3) & rect();
+}
+
+void ScreenWidget::moveFocus(int control) {
+  if (focus_ >= 0 && focus_ != control) update(focusRing(focus_));
+  focus_ = control;
+  if (control < 0) return;
+  update(focusRing(control));
+  if (isTextBox(*this, control)) {
+    // Qt's own text box tells the screen reader itself.
+    textBox(control)->setFocus(Qt::TabFocusReason);
+    if (std::exchange(justShown_, false)) accessibleFocusMoved(*this, -1, true);
+    return;
+  }
+  if (!hasFocus()) return setFocus(Qt::TabFocusReason);  // comes back through focusInEvent
+  // After Qt's own news that the window has the focus, which would otherwise
+  // take the screen reader from the control to the window.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!hasFocus() || focus_ < 0 || isTextBox(*this, focus_)) return;
+        accessibleFocusMoved(*this, focus_, std::exchange(justShown_, false));
+      },
+      Qt::QueuedConnection);
+}
+
+bool ScreenWidget::focusNextPrevChild(bool next) {
+  if (!keyboardActive()) return QWidget::focusNextPrevChild(next);
+  const std::vector<int> order = focusOrder(*this);
+  if (order.empty()) return true;
+  auto at = std::find(order.begin(), order.end(), focus_);
+  std::ptrdiff_t i = at == order.end() ? (next ? -1 : 0) : at - order.begin();
+  const auto n = std::ptrdiff_t(order.size());
+  i = ((i + (next ? 1 : -1)) % n + n) % n;
+  if (order[std::size_t(i)] != focus_ || !hasFocus()) moveFocus(order[std::size_t(i)]);
+  return true;
+}
+
+void ScreenWidget::keyPressEvent(QKeyEvent *event) {
+  const bool pressKey =
+      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+  if (!keyboardActive() || !pressKey || event->isAutoRepeat() || focus_ < 0) return QWidget::keyPressEvent(event);
+  pressFocused(*this, focus_);
+}
+
+bool ScreenWidget::continuesPressElsewhere(const QMouseEvent &event) {
+  static QPointer<ScreenWidget> lastScreen;
+  static quint64 lastTime = 0;
+  const bool elsewhere =
+      lastScreen && lastScreen != this &&
+      event.timestamp() - lastTime < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  lastScreen = this;
+  lastTime = event.timestamp();
+  return elsewhere && keyboardActive();
+}
+
 void ScreenWidget::mousePressEvent(QMouseEvent *event) {
-  pressed_ = target(event->scenePosition());
+  pressed_ = continuesPressElsewhere(*event) ? -2 : target(event->scenePosition());
   swallowRelease_ = false;
 }
 
@@ -287,6 +394,7 @@ void ScreenWidget::mouseDoubleClickEvent(QMouseEvent *event) {
   // Only the left button double-clicks; another button's second press is an
   // ordinary press.
   if (event->button() != Qt::LeftButton) return mousePressEvent(event);
+  if (continuesPressElsewhere(*event)) return;
   // The second press of a double click: DblClick replaces its Click.
   pressed_ = -2;
   swallowRelease_ = true;

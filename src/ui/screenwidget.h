@@ -48,6 +48,12 @@ class ScreenWidget : public QWidget {
   const ScreenDef &definition() const { return def_; }
   const ScreenState &state() const { return state_; }
   EventSink &sink() const { return sink_; }
+  // The control that holds the keyboard focus, -1 if none; the keyboard
+  // works only while an assistive technology is active.
+  int focusedControl() const { return focus_; }
+  // An assistive technology is active: the keyboard moves between the
+  // controls, and the first one has the focus.
+  void takeKeyboard();
 
  protected:
   void paintEvent(QPaintEvent *event) override;
@@ -58,6 +64,10 @@ class ScreenWidget : public QWidget {
   void closeEvent(QCloseEvent *event) override;
   void leaveEvent(QEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   static constexpr int kNowhere = -2;  // in the window, beyond the screen's rectangle
@@ -65,6 +75,12 @@ class ScreenWidget : public QWidget {
   int target(QPointF position) const;
   void paintControl(QPainter &painter, const Control &control, int index);
   void rehearse(QPaintDevice &target);
+  void moveFocus(int control);
+  QRect focusRing(int control) const;
+  // The second press of a pair whose first went to another screen: Orca's
+  // click command can click twice, and the second must not land on the
+  // screen that the first one opened.
+  bool continuesPressElsewhere(const QMouseEvent &event);
 
   const ScreenDef &def_;
   const ScreenState &state_;
@@ -82,6 +98,8 @@ class ScreenWidget : public QWidget {
   bool swallowRelease_ = false;              // the release that ends a double click
   bool painted_ = false;
   bool rehearsing_ = false;  // painting off the display: not a frame the user sees
+  int focus_ = -1;           // control with the keyboard focus
+  bool justShown_ = false;   // the focus has not come since the Show
 };
 
 }  // namespace kirmavo::ui

@@ -58,24 +58,27 @@ with open(os.path.join(TEXTS, "residents.json"), encoding="utf-8") as f:
 DIRECTORY_ORDER = [11, 12, 13, 14, 15, 16, 4, 5, 6, 7, 8, 9, 10]
 
 # What a screen reader reads on each screen as it first appears: the window's
-# name, then (role, name, actions) of each child in reading order.
+# name, then (role, name, actions) of each child in reading order, except
+# that a control lying over another comes first, and the screen's own
+# picture, under everything, last: mouse review takes the first child under
+# the pointer.
 NAMES = {form: TABLES[form]["window"] for form in (f"Form{n}" for n in range(1, 21))}
 TREES = {
-    "Form1": [(IMAGE, said("Form1", "Image1"), []), (BUTTON, said("Form1", "Label1"), PRESS)],
+    "Form1": [(BUTTON, said("Form1", "Label1"), PRESS), (IMAGE, said("Form1", "Image1"), [])],
     "Form2": MENU_TOP + [HOST] + CORNERS,
-    "Form3": [BANNER] + [(BUTTON, RESIDENTS[n], PRESS) for n in DIRECTORY_ORDER] + [BACK],
+    "Form3": [(BUTTON, RESIDENTS[n], PRESS) for n in DIRECTORY_ORDER] + [BACK, BANNER],
     "Form4": [(IMAGE, said("Form4", "Image4"), []), (LABEL, "Шеф", []), (IMAGE, said("Form4", "Image1"), []),
               (IMAGE, said("Form4", "Image3"), []), (IMAGE, said("Form4", "Image2"), []),
               (LABEL, Prefix("Шеф\u00a0– капитан резидентов"), []), ALL_RESIDENTS],
-    **{f"Form{n}": [(IMAGE, TABLES[f"Form{n}"]["picture"], []), ALL_RESIDENTS] for n in range(5, 17)},
-    "Form17": [BANNER, (LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
-               (TEXT, said("Form17", "Text47"), ["SetFocus"])],
+    **{f"Form{n}": [ALL_RESIDENTS, (IMAGE, TABLES[f"Form{n}"]["picture"], [])] for n in range(5, 17)},
+    "Form17": [(LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
+               (TEXT, said("Form17", "Text47"), ["SetFocus"]), BANNER],
     "Form18": [(IMAGE, said("Form18", f"Image{n}"), []) for n in (4, 1, 2, 3)] +
               [BACK, (TEXT, said("Form18", "Text47"), ["SetFocus"])],
-    "Form19": [(BUTTON, JOKES_BUTTON, PRESS), (BUTTON, WALLPAPERS_BUTTON, PRESS), JOKES, BACK],
-    "Form20": [(IMAGE, TABLES["Form20"]["picture"], []), (LABEL, "www.vostrel.ru", []),
+    "Form19": [(BUTTON, JOKES_BUTTON, PRESS), (BUTTON, WALLPAPERS_BUTTON, PRESS), BACK, JOKES],
+    "Form20": [(LABEL, "www.vostrel.ru", []),
                (LABEL, "Комментарии, идеи или ошибки в программе также писать...", []), BACK,
-               (BUTTON, "E X I T", PRESS)],
+               (BUTTON, "E X I T", PRESS), (IMAGE, TABLES["Form20"]["picture"], [])],
 }
 
 
@@ -226,7 +229,7 @@ class ScreenReader(unittest.TestCase):
         self.assertTree("Form19")
         self.press("Form19", WALLPAPERS_BUTTON)
         wallpapers = TREES["Form19"][:2] + [
-            (LABEL, WALLPAPERS_TEXT, []), (IMAGE, said("Form19", "Image3"), []), BACK]
+            (LABEL, WALLPAPERS_TEXT, []), BACK, (IMAGE, said("Form19", "Image3"), [])]
         self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == 5, 5))
         self.assertTree("Form19", wallpapers)
         self.press("Form19", JOKES_BUTTON)
@@ -273,7 +276,9 @@ class ScreenReader(unittest.TestCase):
         added = [name for kind, name, _ in self.events if kind == "object:children-changed:add"]
         self.assertEqual(added, [menu] * 4)
         shown = [name for kind, name, on in self.events if kind == "object:state-changed:showing" and on]
-        self.assertEqual(shown, [e[1] for e in ENTRIES])
+        # The entries, then one notification that says the reply and them.
+        self.assertEqual(shown, [e[1] for e in ENTRIES] + [
+            f"{SUCCESS} Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."])
 
         # Pointing is the mouse's alone: a press is what changes the bubble.
         self.events.clear()

@@ -1,0 +1,218 @@
+"""The presentation as a blind user gets it: Debian's Orca reads it aloud
+(its debug log is the transcript), and the tour is walked with the keyboard
+alone, Orca's own flat-review click and its mouse review."""
+import os
+import re
+import shutil
+import tempfile
+import unittest
+
+import e2e
+import screenreader
+from test_accessibility import (DIRECTORY_ORDER, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
+                                SECOND_WARNING, SUCCESS)
+
+NEW_SECTIONS = f"Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."
+BACK = "Назад в главное меню"
+ALL_RESIDENTS = "Все резиденты"
+
+
+def phrase(text):
+    """A spoken line that starts with text."""
+    return "^" + re.escape(text)
+
+
+def shown_screens():
+    """The screens on the display, in one call to xdotool."""
+    out = e2e.sh("xdotool", "search", "--onlyvisible", "--name", "^Form[0-9]+$", "getwindowname", "%@",
+                 check=False)
+    return set(out.split())
+
+
+def keys(*names):
+    e2e.sh("xdotool", "key", "--delay", "60", *names)
+
+
+class WithOrca(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="kirmavo-orca-")
+        cls.orca = screenreader.Orca(cls.work)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.close()
+        if os.environ.get("KIRMAVO_ORCA_LOG"):
+            shutil.copy(cls.orca.log, os.environ["KIRMAVO_ORCA_LOG"])
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def setUp(self):
+        e2e.move(0, 0)
+        self.orca.quiet()
+        self.orca.mark()
+        self.app = e2e.Program()
+        self.addCleanup(self.app.close)
+        self.app.window("Form1")
+
+    # -- what Orca said
+
+    def hear(self, *patterns, timeout=8):
+        """Each pattern was spoken since the last step."""
+        for p in patterns:
+            self.assertTrue(self.orca.wait_spoken(p, timeout),
+                            f"Orca did not say {p!r}; it said: {self.orca.spoken()}")
+
+    def spoken_once(self, text):
+        self.orca.quiet()
+        said = [s for s in self.orca.spoken() if text in s]
+        self.assertEqual(len(said), 1, f"{text!r} spoken {len(said)} times: {self.orca.spoken()}")
+
+    # -- acting
+
+    def press(self, names, shown, *patterns):
+        """Presses keys, then waits for exactly the screens shown and for what Orca says."""
+        self.orca.mark()
+        keys(*names.split())
+        self.assertTrue(e2e.poll(lambda: shown_screens() == shown, 5),
+                        f"after {names}: shown {shown_screens()}, wanted {shown}")
+        self.hear(*patterns)
+
+    def screen(self, form):
+        """Orca names a screen as it appears."""
+        return phrase(NAMES[form])
+
+    def to_menu(self):
+        self.hear(self.screen("Form1"), phrase("start"))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"),
+                   "уведомление " + re.escape(INSTRUCTION) + "|notification " + re.escape(INSTRUCTION))
+        self.spoken_once(INSTRUCTION)
+
+    def assertEnds(self):
+        self.assertEqual(self.app.wait_exit(5), 0)
+        self.assertEqual(e2e.running_instances(), [])
+
+    # -- the tests
+
+    def test_the_whole_tour_from_the_keyboard(self):
+        self.to_menu()
+        # The sobriety test: the reply and the four sections, said once.
+        self.press("Return", {"Form2"}, re.escape(SUCCESS), re.escape(NEW_SECTIONS))
+        self.spoken_once(SUCCESS)
+        # Tab goes through the menu in reading order.
+        self.press("Tab", {"Form2"}, phrase("Ведущий"))
+        self.press("Tab", {"Form2"}, phrase("E X I T"))
+        self.press("Tab", {"Form2"}, phrase("О программе"))
+        self.press("Tab", {"Form2"}, phrase("Резиденты"))
+        self.press("shift+Tab", {"Form2"}, phrase("О программе"))
+        self.press("Tab", {"Form2"}, phrase("Резиденты"))
+
+        # Every profile, and back to the directory each time.
+        first = RESIDENTS[DIRECTORY_ORDER[0]]
+        self.press("Return", {"Form3"}, self.screen("Form3"), phrase(first))
+        for i, n in enumerate(DIRECTORY_ORDER):
+            with self.subTest(profile=n):
+                if i:
+                    self.press(" ".join(["Tab"] * i), {"Form3"}, phrase(RESIDENTS[n]))
+                self.press("Return", {f"Form{n}"}, self.screen(f"Form{n}"), phrase(ALL_RESIDENTS))
+                self.press("Return", {"Form3"}, self.screen("Form3"), phrase(first))
+        # The back arrow comes last: one step back from the first name.
+        self.press("shift+Tab", {"Form3"}, phrase(BACK))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"), re.escape(SUCCESS))
+
+        # The concerts and the TV show: the back arrow, then the text box.
+        for entry, tabs, form, box, start, second in (
+                ("Афиша", 5, "Form17", "Афиша концертов", "КОНЦЕРТЫ", "Тольятти"),
+                ("TV-шоу", 7, "Form18", "О телеверсии шоу", "Уважаемый читатель!", "телевизионная")):
+            with self.subTest(section=form):
+                self.press(" ".join(["Tab"] * tabs), {"Form2"}, phrase(entry))
+                self.press("Return", {form}, self.screen(form), phrase(BACK))
+                self.press("Tab", {form}, phrase(box), re.escape(start))
+                # Flat review starts at the text's visible beginning and goes on.
+                self.press("KP_Subtract", {form})
+                self.press("KP_Up", {form}, re.escape(start))
+                self.press("KP_Page_Up KP_Page_Up", {form}, second)
+                self.press("KP_Subtract", {form})
+                self.press("Tab", {form}, phrase(BACK))
+                self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+
+        # Multimedia: both views.
+        self.press(" ".join(["Tab"] * 6), {"Form2"}, phrase("Мультимедиа"))
+        self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
+        self.press("Tab", {"Form19"}, phrase("Обои"))
+        self.press("Return", {"Form19"})
+        self.review_lines({"Form19"}, "Обои для рабочего стола", "Шесть обоев для рабочего стола")
+        self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
+        self.press("Return", {"Form19"})
+        self.review_lines({"Form19"}, "Дачница из Подмосковья")
+        self.press("Tab Tab", {"Form19"}, phrase(BACK))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+
+        # About, and back.
+        self.press("Tab Tab Tab", {"Form2"}, phrase("О программе"))
+        self.press("Return", {"Form20"}, self.screen("Form20"), phrase(BACK))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+
+        # "E X I T": the about screen over the menu, then its own "E X I T".
+        self.press("Tab Tab", {"Form2"}, phrase("E X I T"))
+        self.press("Return", {"Form2", "Form20"}, self.screen("Form20"), phrase(BACK))
+        self.press("Tab", {"Form2", "Form20"}, phrase("E X I T"))
+        keys("Return")
+        self.assertEnds()
+
+    def review_lines(self, shown, *texts):
+        """Orca's flat review, from the top of the screen line by line, reads texts."""
+        self.press("KP_Subtract", shown)
+        self.press("Insert+KP_Home", shown)
+        for _ in range(4):
+            keys("KP_Page_Up")
+        self.hear(*map(re.escape, texts))
+        self.press("KP_Subtract", shown)
+
+    def test_the_hosts_warnings_are_spoken_and_the_third_poke_ends_it(self):
+        self.to_menu()
+        self.press("Tab", {"Form2"}, phrase("Ведущий"))
+        self.press("Return", {"Form2"}, re.escape(FIRST_WARNING),
+                   re.escape("Новая кнопка: Голова ведущего крупным планом."))
+        self.spoken_once(FIRST_WARNING)
+        self.press("Tab", {"Form2"}, phrase("Голова ведущего крупным планом"))
+        self.press("Return", {"Form2"}, re.escape(SECOND_WARNING),
+                   re.escape("Новая кнопка: Ткнуть ведущего ещё раз."))
+        self.spoken_once(SECOND_WARNING)
+        self.press("Tab", {"Form2"}, phrase("Ткнуть ведущего ещё раз"))
+        keys("Return")
+        self.assertEnds()
+
+    def test_orcas_own_click_on_start_opens_the_menu_and_nothing_else(self):
+        self.hear(phrase("start"))
+        # Flat review on the splash screen, onto "start", and Orca's click.
+        self.press("KP_Subtract", {"Form1"})
+        self.press("Insert+KP_Page_Up", {"Form1"})
+        self.press("KP_Begin", {"Form1"}, phrase("start"))
+        self.press("KP_Divide", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        self.orca.quiet()
+        # The host was not poked: no warning, no close-up.
+        self.assertFalse([s for s in self.orca.spoken() if "Ты пьяный" in s], self.orca.spoken())
+        self.press("Tab", {"Form2"}, phrase("Ведущий"))
+        self.press("Tab", {"Form2"}, phrase("E X I T"))
+
+    def test_mouse_review_names_what_is_under_the_pointer(self):
+        self.to_menu()
+        # Over the bubble: the host's hot reply.
+        self.orca.mark()
+        self.app.move_on("Form2", 320, 90)
+        self.hear(re.escape("Горячо!"))
+        self.press("Return", {"Form2"}, re.escape(SUCCESS))
+        self.press("Tab Tab Tab Tab", {"Form2"}, phrase("Резиденты"))
+        self.press("Return", {"Form3"}, self.screen("Form3"))
+        for label, x, y in (("Шеф", 408, 88), ("Лев Шляпкин", 88, 16), ("Эмиль Зонтиков", 728, 152)):
+            with self.subTest(name=label):
+                self.orca.mark()
+                self.app.move_on("Form3", x, y)
+                self.hear(phrase(label))
+        self.orca.mark()
+        self.app.move_on("Form3", 18, 155)
+        self.hear(phrase(BACK))
+
+
+if __name__ == "__main__":
+    unittest.main()
