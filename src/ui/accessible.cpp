@@ -53,12 +53,11 @@ QString readable(const QString &caption) {
   return text.trimmed();
 }
 
-// One drawn control, or (control -1) the screen's own picture.
-class ControlAccessible final : public QAccessibleInterface,
-                                public QAccessibleActionInterface,
-                                public QAccessibleImageInterface {
+// Something a screen reader finds in a screen that is not a widget of its
+// own: a leaf, child of the screen's window.
+class LeafAccessible : public QAccessibleInterface {
  public:
-  ControlAccessible(ScreenWidget *screen, int control) : screen_(screen), control_(control) {}
+  explicit LeafAccessible(ScreenWidget *screen) : screen_(screen) {}
 
   bool isValid() const override { return !screen_.isNull(); }
   QObject *object() const override { return nullptr; }
@@ -69,6 +68,17 @@ class ControlAccessible final : public QAccessibleInterface,
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface *) const override { return -1; }
   void setText(QAccessible::Text, const QString &) override {}
+
+ protected:
+  QPointer<ScreenWidget> screen_;
+};
+
+// One drawn control, or (control -1) the screen's own picture.
+class ControlAccessible final : public LeafAccessible,
+                                public QAccessibleActionInterface,
+                                public QAccessibleImageInterface {
+ public:
+  ControlAccessible(ScreenWidget *screen, int control) : LeafAccessible(screen), control_(control) {}
 
   QString text(QAccessible::Text t) const override {
     if (!screen_) return {};
@@ -162,16 +172,15 @@ class ControlAccessible final : public QAccessibleInterface,
  private:
   const Control &row() const { return screen_->definition().controls[std::size_t(control_)]; }
 
-  QPointer<ScreenWidget> screen_;
   int control_;
 };
 
 // What the screen reader speaks at once, wherever the user stands: a
 // notification that shows itself, outside the screen's children, so that
 // reading the screen finds each text once, where it is.
-class Announcement final : public QAccessibleInterface {
+class Announcement final : public LeafAccessible {
  public:
-  explicit Announcement(ScreenWidget *screen) : screen_(screen) {}
+  explicit Announcement(ScreenWidget *screen) : LeafAccessible(screen) {}
 
   bool isValid() const override { return !screen_.isNull(); }
   QObject *object() const override { return nullptr; }
@@ -194,7 +203,6 @@ class Announcement final : public QAccessibleInterface {
   }
 
  private:
-  QPointer<ScreenWidget> screen_;
   QString text_;
 };
 
