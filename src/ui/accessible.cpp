@@ -182,15 +182,6 @@ class Announcement final : public LeafAccessible {
  public:
   explicit Announcement(ScreenWidget *screen) : LeafAccessible(screen) {}
 
-  bool isValid() const override { return !screen_.isNull(); }
-  QObject *object() const override { return nullptr; }
-  QWindow *window() const override { return screen_ ? screen_->windowHandle() : nullptr; }
-  QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(screen_.data()); }
-  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface *child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-  void setText(QAccessible::Text, const QString &) override {}
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? text_ : QString(); }
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
