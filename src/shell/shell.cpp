@@ -89,7 +89,9 @@ Form &Shell::show(FormId id) {
 }
 
 void Shell::pointerOnOpenerOf(FormId id) {
-  if (std::exchange(pointerOn_, id) == id) return;
+  // The flag before the value: a disengaged value was never written.
+  if (pointerOn_.has_value() && *pointerOn_ == id) return;
+  pointerOn_ = id;
   // The pointer often comes onto a control because a screen has just
   // appeared under it: what it is on counts once that screen's frame is out.
   pointerSettled_.start();
