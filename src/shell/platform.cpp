@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
@@ -16,7 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "shell/windowhints.h"
 
@@ -53,30 +55,39 @@ class PlacementOffset final : public QObject {
   void beforeShow(QWidget &window) {
     if (window.isVisible()) return;
     window.installEventFilter(this);
-    const QPoint at = left_.contains(&window) ? left_.take(&window) : window.pos();
+    settleAll();
+    QPoint at = window.pos();
+    if (auto left = left_.find(&window); left != left_.end()) {
+      at = left->second.answer().value_or(at);
+      left_.erase(left);
+    }
     if (at - offset_ != window.pos()) window.setGeometry(QRect(at - offset_, window.size()));
-    asked_.insert(&window, Asked{window.pos(), {}});
-    asked_[&window].since.start();
+    Asked &asked = asked_[&window] = Asked{window.pos(), {}, {}, {}};
+    asked.since.start();
   }
   // The window is placed anew: where it was no longer counts.
-  void forget(QWidget &window) { left_.remove(&window); }
+  void forget(QWidget &window) { left_.erase(&window); }
 
  protected:
+  // Both questions to the X server go out here and are answered at the next
+  // Show: a click that hides one screen and shows another waits for neither.
   bool eventFilter(QObject *watched, QEvent *event) override {
     auto &window = *static_cast<QWidget *>(watched);
     if (event->type() == QEvent::Hide) {
-      asked_.remove(watched);
-      if (std::optional<QPoint> at = positionOnDisplay(window)) left_.insert(watched, *at);
-    } else if (event->type() == QEvent::Move && asked_.contains(watched)) {
-      // The window manager's answer comes at once; a move much later, or
-      // far away, is the user's or a tiling layout's.
-      const Asked asked = asked_.value(watched);
-      const QPoint moved = positionOnDisplay(window).value_or(window.pos()) - asked.at;
-      if (asked.since.elapsed() > 1000) {
-        asked_.remove(watched);
-      } else if (!moved.isNull()) {
-        asked_.remove(watched);
-        if (std::abs(moved.x()) < 64 && std::abs(moved.y()) < 64) offset_ = moved;
+      settle(watched);
+      asked_.erase(watched);
+      left_[watched] = PositionQuery(window);
+    } else if (event->type() == QEvent::Move && asked_.count(watched)) {
+      settle(watched);
+      auto found = asked_.find(watched);
+      if (found == asked_.end()) return false;
+      // The window manager's answer comes at once; a move much later is the
+      // user's or a tiling layout's.
+      if (found->second.since.elapsed() > 1000) {
+        asked_.erase(found);
+      } else {
+        found->second.seen = PositionQuery(window);
+        found->second.reported = window.pos();
       }
     }
     return false;
@@ -86,9 +97,32 @@ class PlacementOffset final : public QObject {
   struct Asked {
     QPoint at;
     QElapsedTimer since;
+    PositionQuery seen;              // where it is after a move
+    std::optional<QPoint> reported;  // and where Qt says it is, if the X server cannot
   };
-  QHash<QObject *, Asked> asked_;
-  QHash<QObject *, QPoint> left_;  // where each hidden window really was
+
+  // Reads where the window was moved, if that was asked: a move from where it
+  // was asked for, and a short one, is the window manager's offset; a move
+  // far away is the user's or a tiling layout's.
+  void settle(QObject *watched) {
+    auto found = asked_.find(watched);
+    if (found == asked_.end()) return;
+    Asked &asked = found->second;
+    if (!asked.reported) return;  // not moved yet
+    const QPoint reported = *std::exchange(asked.reported, std::nullopt);
+    const QPoint moved = asked.seen.answer().value_or(reported) - asked.at;
+    if (moved.isNull()) return;
+    asked_.erase(found);
+    if (std::abs(moved.x()) < 64 && std::abs(moved.y()) < 64) offset_ = moved;
+  }
+  void settleAll() {
+    std::vector<QObject *> watched;
+    for (const auto &[window, asked] : asked_) watched.push_back(window);
+    for (QObject *window : watched) settle(window);
+  }
+
+  std::unordered_map<QObject *, Asked> asked_;
+  std::unordered_map<QObject *, PositionQuery> left_;  // where each hidden window really was
   QPoint offset_;
 };
 

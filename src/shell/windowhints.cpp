@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace kirmavo::platform {
 
@@ -44,12 +45,43 @@ xcb_connection_t *x11Connection() {
 
 }  // namespace
 
-std::optional<QPoint> positionOnDisplay(const QWidget &window) {
+PositionQuery::PositionQuery(const QWidget &window) {
   xcb_connection_t *connection = x11Connection();
-  if (!connection || !window.internalWinId()) return std::nullopt;
+  if (!connection || !window.internalWinId()) return;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
-      connection, xcb_translate_coordinates(connection, xcb_window_t(window.internalWinId()), root, 0, 0), nullptr);
+  sequence_ = xcb_translate_coordinates(connection, xcb_window_t(window.internalWinId()), root, 0, 0).sequence;
+  xcb_flush(connection);
+  connection_ = connection;
+}
+
+PositionQuery::PositionQuery(PositionQuery &&other) noexcept
+    : connection_(std::exchange(other.connection_, nullptr)), sequence_(other.sequence_) {}
+
+PositionQuery &PositionQuery::operator=(PositionQuery &&other) noexcept {
+  if (this != &other) {
+    drop();
+    connection_ = std::exchange(other.connection_, nullptr);
+    sequence_ = other.sequence_;
+  }
+  return *this;
+}
+
+PositionQuery::~PositionQuery() {
+  drop();
+}
+
+void PositionQuery::drop() {
+  // An answer never read is let go of, while the connection is still there.
+  if (connection_ && connection_ == x11Connection())
+    xcb_discard_reply(static_cast<xcb_connection_t *>(connection_), sequence_);
+  connection_ = nullptr;
+}
+
+std::optional<QPoint> PositionQuery::answer() {
+  auto *connection = static_cast<xcb_connection_t *>(std::exchange(connection_, nullptr));
+  if (!connection || connection != x11Connection()) return std::nullopt;
+  xcb_translate_coordinates_reply_t *reply =
+      xcb_translate_coordinates_reply(connection, xcb_translate_coordinates_cookie_t{sequence_}, nullptr);
   if (!reply) return std::nullopt;
   const QPoint at(reply->dst_x, reply->dst_y);
   std::free(reply);

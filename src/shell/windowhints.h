@@ -24,7 +24,27 @@ void activateForUser(QWidget &window);
 
 // Where the window's top-left corner is on the display, asked of the X
 // server: a window manager's own report of it can be wrong (i3 counts a
-// title bar that it does not draw). None without a window or away from X11.
-std::optional<QPoint> positionOnDisplay(const QWidget &window);
+// title bar that it does not draw). The question is sent at once and the
+// answer read when it is needed, so no click waits for the X server and the
+// window manager to get round to it. None without a window or away from X11.
+class PositionQuery {
+ public:
+  PositionQuery() = default;
+  explicit PositionQuery(const QWidget &window);
+  PositionQuery(PositionQuery &&other) noexcept;
+  PositionQuery &operator=(PositionQuery &&other) noexcept;
+  PositionQuery(const PositionQuery &) = delete;
+  PositionQuery &operator=(const PositionQuery &) = delete;
+  ~PositionQuery();
+
+  // The answer, read once; waits for it if it has not come yet.
+  std::optional<QPoint> answer();
+
+ private:
+  void drop();
+
+  void *connection_ = nullptr;  // the xcb connection the question went out on
+  unsigned int sequence_ = 0;
+};
 
 }  // namespace kirmavo::platform
