@@ -58,6 +58,8 @@ long peakKiB() {
 }  // namespace
 
 int main(int argc, char **argv) {
+  // A line at a time: if a run is stopped, what it printed says where.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   Shell shell(screens::catalogue(), qtPlayerFactory());
