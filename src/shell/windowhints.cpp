@@ -52,16 +52,18 @@ PositionQuery::PositionQuery(const QWidget &window) {
   sequence_ = xcb_translate_coordinates(connection, xcb_window_t(window.internalWinId()), root, 0, 0).sequence;
   xcb_flush(connection);
   connection_ = connection;
+  ratio_ = window.devicePixelRatioF();
 }
 
 PositionQuery::PositionQuery(PositionQuery &&other) noexcept
-    : connection_(std::exchange(other.connection_, nullptr)), sequence_(other.sequence_) {}
+    : connection_(std::exchange(other.connection_, nullptr)), sequence_(other.sequence_), ratio_(other.ratio_) {}
 
 PositionQuery &PositionQuery::operator=(PositionQuery &&other) noexcept {
   if (this != &other) {
     drop();
     connection_ = std::exchange(other.connection_, nullptr);
     sequence_ = other.sequence_;
+    ratio_ = other.ratio_;
   }
   return *this;
 }
@@ -83,7 +85,8 @@ std::optional<QPoint> PositionQuery::answer() {
   xcb_translate_coordinates_reply_t *reply =
       xcb_translate_coordinates_reply(connection, xcb_translate_coordinates_cookie_t{sequence_}, nullptr);
   if (!reply) return std::nullopt;
-  const QPoint at(reply->dst_x, reply->dst_y);
+  // The X server counts device pixels; the screens are placed in logical ones.
+  const QPoint at = (QPointF(reply->dst_x, reply->dst_y) / ratio_).toPoint();
   std::free(reply);
   return at;
 }

@@ -45,6 +45,7 @@ class PositionQuery {
 
   void *connection_ = nullptr;  // the xcb connection the question went out on
   unsigned int sequence_ = 0;
+  qreal ratio_ = 1;  // the window's device pixels per logical pixel
 };
 
 }  // namespace kirmavo::platform
