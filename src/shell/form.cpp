@@ -13,6 +13,9 @@ Form::Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players)
     : shell_(shell), def_(def), state_(def) {
   makePlayer(players);
   widget_ = std::make_unique<ui::ScreenWidget>(def, state_, *this, shell.pictures());
+  // Made as it will be shown: Qt makes a window anew at its next Show when
+  // this flag changes after the window is made, losing what was painted ahead.
+  if (ui::placesTopmostOnLoad(def)) widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   platform::centre(*widget_);
 }
 

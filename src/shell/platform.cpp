@@ -62,7 +62,7 @@ class PlacementOffset final : public QObject {
       left_.erase(left);
     }
     if (at - offset_ != window.pos()) window.setGeometry(QRect(at - offset_, window.size()));
-    Asked &asked = asked_[&window] = Asked{window.pos(), {}, {}, {}};
+    Asked &asked = asked_[&window] = Asked{window.pos(), {}, {}};
     asked.since.start();
   }
   // The window is placed anew: where it was no longer counts.
@@ -87,7 +87,7 @@ class PlacementOffset final : public QObject {
         asked_.erase(found);
       } else {
         found->second.seen = PositionQuery(window);
-        found->second.reported = window.pos();
+        found->second.moved = true;
       }
     }
     return false;
@@ -97,21 +97,22 @@ class PlacementOffset final : public QObject {
   struct Asked {
     QPoint at;
     QElapsedTimer since;
-    PositionQuery seen;              // where it is after a move
-    std::optional<QPoint> reported;  // and where Qt says it is, if the X server cannot
+    PositionQuery seen;  // where it is after a move
+    bool moved = false;
   };
 
   // Reads where the window was moved, if that was asked: a move from where it
   // was asked for, and a short one, is the window manager's offset; a move
-  // far away is the user's or a tiling layout's.
+  // far away is the user's or a tiling layout's. Only the X server's answer
+  // counts: the window manager's own reports on the way can be far off.
   void settle(QObject *watched) {
     auto found = asked_.find(watched);
     if (found == asked_.end()) return;
     Asked &asked = found->second;
-    if (!asked.reported) return;  // not moved yet
-    const QPoint reported = *std::exchange(asked.reported, std::nullopt);
-    const QPoint moved = asked.seen.answer().value_or(reported) - asked.at;
-    if (moved.isNull()) return;
+    if (!std::exchange(asked.moved, false)) return;
+    const std::optional<QPoint> at = asked.seen.answer();
+    if (!at || *at == asked.at) return;
+    const QPoint moved = *at - asked.at;
     asked_.erase(found);
     if (std::abs(moved.x()) < 64 && std::abs(moved.y()) < 64) offset_ = moved;
   }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -43,13 +44,21 @@ xcb_connection_t *x11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The window's X window, none if it has none: Qt can make a widget's window
+// anew without the widget's own id following.
+xcb_window_t windowOf(const QWidget &window) {
+  const QWindow *handle = window.internalWinId() ? window.windowHandle() : nullptr;
+  return handle ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 }  // namespace
 
 PositionQuery::PositionQuery(const QWidget &window) {
   xcb_connection_t *connection = x11Connection();
-  if (!connection || !window.internalWinId()) return;
+  const xcb_window_t id = windowOf(window);
+  if (!connection || id == XCB_WINDOW_NONE) return;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  sequence_ = xcb_translate_coordinates(connection, xcb_window_t(window.internalWinId()), root, 0, 0).sequence;
+  sequence_ = xcb_translate_coordinates(connection, id, root, 0, 0).sequence;
   xcb_flush(connection);
   connection_ = connection;
   ratio_ = window.devicePixelRatioF();
@@ -93,7 +102,8 @@ std::optional<QPoint> PositionQuery::answer() {
 
 void activateForUser(QWidget &window) {
   xcb_connection_t *connection = x11Connection();
-  if (!connection || !window.internalWinId()) return;
+  const xcb_window_t id = windowOf(window);
+  if (!connection || id == XCB_WINDOW_NONE) return;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const auto ask = [connection, root](xcb_window_t about, const char *request, std::uint32_t value) {
     const xcb_atom_t atom = internAtom(connection, request);
@@ -111,7 +121,7 @@ void activateForUser(QWidget &window) {
   // Out of a shown desktop (nothing happens where none is shown), then
   // active, as asked by a task bar: the source 2.
   ask(root, "_NET_SHOWING_DESKTOP", 0);
-  ask(xcb_window_t(window.internalWinId()), "_NET_ACTIVE_WINDOW", 2);
+  ask(id, "_NET_ACTIVE_WINDOW", 2);
   xcb_flush(connection);
 }
 
@@ -121,7 +131,8 @@ void forbidMoveAndResize(QWidget &window) {
   const xcb_atom_t atom = motifHintsAtom(connection);
   if (atom == XCB_ATOM_NONE) return;
   const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose, 0, 0, 0};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom, atom, 32, sizeof hints / 4,
+  window.winId();
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowOf(window), atom, atom, 32, sizeof hints / 4,
                       &hints);
   xcb_flush(connection);
 }

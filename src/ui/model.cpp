@@ -1,5 +1,6 @@
 #include "ui/model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/pictures.h"
@@ -101,6 +102,12 @@ std::vector<FormId> opens(const Action &action, FormId self) {
     if ((s.verb == Verb::Show || (s.verb == Verb::SwitchTo && !s.back)) && s.screen != self)
       screens.push_back(s.screen);
   return screens;
+}
+
+bool placesTopmostOnLoad(const ScreenDef &def) {
+  const Action *load = def.handlerFor(def.name, Event::Load);
+  return load && std::any_of(load->steps.begin(), load->steps.end(),
+                             [](const Step &s) { return s.verb == Verb::PlaceTopmost; });
 }
 
 ScreenState::ScreenState(const ScreenDef &def) {

@@ -272,6 +272,9 @@ void perform(const Action &action, Verbs &verbs, const ScreenDef &def, std::stri
 // the screen itself), in order.
 std::vector<FormId> opens(const Action &action, FormId self);
 
+// Whether the screen puts itself in front of all other windows as it loads.
+bool placesTopmostOnLoad(const ScreenDef &def);
+
 // Every picture that a screen can show, and those it shows in a state.
 std::vector<std::string_view> picturesOf(const ScreenDef &def);
 std::vector<std::string_view> shownPictures(const ScreenDef &def, const ScreenState &state);

@@ -5,7 +5,8 @@ import time
 import unittest
 
 import e2e
-from tour import (ABOUT_LABEL, CLOSEUP_BAND, CLOSEUP_MIDDLE, EXIT_LABEL, PHOTO, back, open_section, to_menu)
+from tour import (ABOUT_LABEL, CLOSEUP_BAND, CLOSEUP_MIDDLE, ENTRIES, EXIT_LABEL, PHOTO, back, open_section,
+                  to_menu)
 
 
 class Navigation(unittest.TestCase):
@@ -36,6 +37,26 @@ class Navigation(unittest.TestCase):
             app.window("Form20")
             app.click_on("Form20", 640, 428)  # "E X I T", right of the letters
             self.assertEnds(app)
+
+    def test_a_screen_made_ahead_appears_in_the_window_made_for_it(self):
+        # Made again at the Show, a window loses what was painted ahead, and
+        # the program goes on asking the X server about the old one.
+        def made(name):
+            ids = e2e.sh("xdotool", "search", "--name", f"^{name}$", check=False).split()
+            return ids[0] if len(ids) == 1 and not e2e.visible_window(name) else None
+
+        with e2e.Program() as app:
+            app.window("Form1")
+            menu = e2e.poll(lambda: made("Form2"))
+            self.assertTrue(menu, "the menu is not made ahead on the splash screen")
+            to_menu(app)
+            self.assertEqual(app.window("Form2"), menu)
+            x, y = ENTRIES["TV-SHOW"]
+            app.move_on("Form2", x, y)
+            tvshow = e2e.poll(lambda: made("Form18"))
+            self.assertTrue(tvshow, "the TV-show page is not made ahead under the pointer")
+            open_section(app, "TV-SHOW", "Form18")
+            self.assertEqual(app.window("Form18"), tvshow)
 
     def test_the_host_ends_the_program(self):
         for last in ("click", "double click"):

@@ -109,7 +109,7 @@ class UnderI3(unittest.TestCase):
             i3(f"[id={menu}] move position 20 30")
             self.assertTrue(e2e.poll(lambda: e2e.geometry(menu)[:2] == (20, 30)), f"{e2e.geometry(menu)}")
             # Shown again and again, it neither goes back nor creeps.
-            for entry, screen in SECTIONS[2:]:
+            for entry, screen in SECTIONS[2:] * 2:
                 open_section(app, entry, screen)
                 back(app, screen)
                 time.sleep(0.3)
