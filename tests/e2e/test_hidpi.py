@@ -13,7 +13,7 @@ import unittest
 from PIL import Image, ImageChops
 
 import e2e
-from tour import ABOUT_LABEL, ENTRIES, LOGO
+from tour import ABOUT_LABEL, BACK, ENTRIES, LOGO
 
 RENDER = os.environ.get("KIRMAVO_RENDER", os.path.join(os.path.dirname(__file__), "..", "..", "build", "render-screen"))
 IMAGES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "images")
@@ -168,6 +168,17 @@ class DenseDisplay(unittest.TestCase):
                 self.assertIsNone(e2e.visible_window("Form1"))
                 mx, my, mw, mh = e2e.geometry(menu)
                 self.assertEqual((mw, mh), (native(448, s), native(375, s)))
+
+                # Shown again, the menu comes back where it was.
+                self.at(app, "Form2", s, *LOGO)
+                e2e.sh("xdotool", "click", "1")
+                for _ in range(2):
+                    self.at(app, "Form2", s, *ABOUT_LABEL)
+                    e2e.sh("xdotool", "click", "1")
+                    app.window("Form20")
+                    self.at(app, "Form20", s, *BACK["Form20"])
+                    e2e.sh("xdotool", "click", "1")
+                    self.assertEqual(e2e.geometry(app.window("Form2"))[:2], (mx, my))
 
     def test_screens_are_drawn_at_the_device_resolution(self):
         for scale in SCALES:
