@@ -13,6 +13,7 @@ import io
 import json
 import math
 import os
+import re
 
 import cairo
 from PIL import Image
@@ -28,25 +29,31 @@ from logo import draw_logo, draw_mic, logo_width
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESIDENTS = os.path.join(HERE, "..", "texts", "residents.json")
 
-# form -> (picture size, top-left corner of the hotspot over the button)
-PAGES = {
-    5: ((548, 340), (16, 304)),
-    6: ((548, 346), (16, 312)),
-    7: ((548, 346), (16, 312)),
-    8: ((548, 346), (16, 312)),
-    9: ((548, 346), (16, 312)),
-    10: ((549, 328), (16, 288)),
-    11: ((548, 290), (16, 256)),
-    12: ((549, 346), (16, 312)),
-    13: ((548, 345), (16, 312)),
-    14: ((548, 346), (16, 312)),
-    15: ((548, 346), (16, 312)),
-    16: ((548, 432), (16, 392)),
-}
+PAGES_TABLE = os.path.join(HERE, "..", "..", "src", "screens", "pages.h")
+TWIPS_PER_PIXEL = 15
+# Form5's picture is one pixel wider than its window: everything is laid out
+# for the window's width, so the last column is plain black and cut off.
+WIDER = {5: 1}
 
-# The window of Form5 is one pixel narrower than its picture: everything is
-# laid out for the narrower width, so the last column is plain black.
-VISIBLE_WIDTH = {5: 547}
+
+def load_pages():
+    """form -> (window size, top-left corner of the hotspot over the button),
+    in pixels, read from the screens' own table of the designed pages."""
+    row = re.compile(r'\{Form(\d+), "Form\d+", (\d+), (\d+), [\w:]+, "form\d+-page\.jpg", \{(\d+), (\d+), \d+, \d+\}\}')
+    with open(PAGES_TABLE, encoding="utf-8") as f:
+        rows = row.findall(f.read())
+    if len(rows) != 12:
+        raise SystemExit(f"{PAGES_TABLE}: {len(rows)} designed pages found, not 12")
+    pages = {}
+    for form, *twips in rows:
+        if any(int(t) % TWIPS_PER_PIXEL for t in twips):
+            raise SystemExit(f"{PAGES_TABLE}: Form{form} is not in whole pixels")
+        w, h, bx, by = (int(t) // TWIPS_PER_PIXEL for t in twips)
+        pages[int(form)] = ((w, h), (bx, by))
+    return pages
+
+
+PAGES = load_pages()
 
 NAME_YELLOW = (255, 255, 128)
 FRAME_RED = rgb("#8a0c0c")
@@ -172,8 +179,8 @@ def profile_portrait(form, width, height):
 
 def page(form, resident, heading, button):
     """One profile page as a Pillow RGB image."""
-    (w, h), (bx, by) = PAGES[form]
-    vw = VISIBLE_WIDTH.get(form, w)
+    (vw, h), (bx, by) = PAGES[form]
+    w = vw + WIDER.get(form, 0)
     surf, ctx = surface(w, h)
     ctx.set_source_rgb(0, 0, 0)
     ctx.paint()
@@ -277,6 +284,7 @@ def render(out_dir):
     residents = load_residents()
     heading = decoded_gif(parts.heading_image(), size=parts.HEADING_SIZE, transparent=True)
     button = decoded_gif(parts.button_image(), size=parts.BUTTON_SIZE, transparent=False)
-    for form, ((w, h), _) in PAGES.items():
+    for form, ((vw, h), _) in PAGES.items():
+        w = vw + WIDER.get(form, 0)
         img = page(form, residents[form], heading, button)
         save_jpeg(img, out_path(out_dir, f"form{form}-page.jpg"), size=(w, h))
