@@ -55,6 +55,11 @@ def load_pages():
 
 PAGES = load_pages()
 
+
+def picture_size(form):
+    (w, h), _ = PAGES[form]
+    return w + WIDER.get(form, 0), h
+
 NAME_YELLOW = (255, 255, 128)
 FRAME_RED = rgb("#8a0c0c")
 FRAME_INSET = 4          # frame line centre, pixels in from each edge
@@ -179,8 +184,8 @@ def profile_portrait(form, width, height):
 
 def page(form, resident, heading, button):
     """One profile page as a Pillow RGB image."""
-    (vw, h), (bx, by) = PAGES[form]
-    w = vw + WIDER.get(form, 0)
+    (vw, _), (bx, by) = PAGES[form]
+    w, h = picture_size(form)
     surf, ctx = surface(w, h)
     ctx.set_source_rgb(0, 0, 0)
     ctx.paint()
@@ -284,7 +289,6 @@ def render(out_dir):
     residents = load_residents()
     heading = decoded_gif(parts.heading_image(), size=parts.HEADING_SIZE, transparent=True)
     button = decoded_gif(parts.button_image(), size=parts.BUTTON_SIZE, transparent=False)
-    for form, ((vw, h), _) in PAGES.items():
-        w = vw + WIDER.get(form, 0)
+    for form in PAGES:
         img = page(form, residents[form], heading, button)
-        save_jpeg(img, out_path(out_dir, f"form{form}-page.jpg"), size=(w, h))
+        save_jpeg(img, out_path(out_dir, f"form{form}-page.jpg"), size=picture_size(form))
