@@ -374,13 +374,21 @@ def wp_poster(ctx):
     ctx.set_source_rgb(0, 0, 0)
     ctx.fill()
     credits = [
-        "VOSTREL ПРЕДСТАВЛЯЕТ  ФИЛЬМ ПРО ЛЮДЕЙ С МИКРОФОНАМИ  В РОЛЯХ: ВСЕ РЕЗИДЕНТЫ",
-        "РЕЖИССЁР ЗАЛА  ОСВЕТИТЕЛЬ СМЕХА  ЗВУКООПЕРАТОР АПЛОДИСМЕНТОВ  КОСТЮМЫ ИЗ ГАРДЕРОБА",
-        "МУЗЫКА ИЗ ПЕРЕРЫВА  ОПЕРАТОР-ПОСТАНОВЩИК  ПРОДЮСЕР  ХУДОЖНИК ПО СВЕТУ  МОНТАЖ",
+        "VOSTREL ПРЕДСТАВЛЯЕТ · ФИЛЬМ ПРО ЛЮДЕЙ С МИКРОФОНАМИ · В РОЛЯХ: ВСЕ РЕЗИДЕНТЫ",
+        "РЕЖИССЁР ЗАЛА · ОСВЕТИТЕЛЬ СМЕХА · ЗВУКООПЕРАТОР АПЛОДИСМЕНТОВ · КОСТЮМЫ ИЗ ГАРДЕРОБА",
+        "МУЗЫКА ИЗ ПЕРЕРЫВА · ОПЕРАТОР-ПОСТАНОВЩИК · ПРОДЮСЕР · ХУДОЖНИК ПО СВЕТУ · МОНТАЖ",
     ]
+    # condensed letters need word spaces wider than the font's own to stay
+    # apart at thumbnail size
+    _font(ctx, 13, "PT Sans Narrow", False)
+    gap = 7
     for i, line in enumerate(credits):
-        _text(ctx, line, 330, 548 + i * 17, 13, rgb("#9a9a9a"), align="center",
-              face="PT Sans Narrow")
+        words = line.split(" ")
+        widths = [sum(text_extents(ctx, ch).x_advance for ch in w) for w in words]
+        pen = 330 - (sum(widths) + gap * (len(words) - 1)) / 2
+        for word, width in zip(words, widths):
+            _text(ctx, word, pen, 548 + i * 17, 13, rgb("#9a9a9a"), face="PT Sans Narrow")
+            pen += width + gap
     draw_logo(ctx, 640, 580, 24, fill=WHITE, outline=(0, 0, 0))
 
 
@@ -465,7 +473,7 @@ WALLPAPERS = [
     ("Кира Лосева", wp_logo),
     ("Мирон Ковылин", wp_troupe),
     ("Ирина Вешкина", wp_poster),
-    ("Родион Ласкин", wp_red_circle),
+    ("Родион Бекетов", wp_red_circle),
     ("Алёна Дронова", wp_portrait),
     ("Савва Кречет", wp_duo),
 ]

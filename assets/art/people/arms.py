@@ -6,7 +6,7 @@ import cairo
 import artlib
 
 from .looks import ARMS_OWN, SPORTS, TOPS
-from .paint import capsule, ellipse, light, shade
+from .paint import capsule, col, ellipse, light, shade
 
 
 # one-arm poses: (person, side S, shoulder x sx, face turn ex, head half-width w)
@@ -365,6 +365,10 @@ class Arms:
                                   cap=cairo.LINE_CAP_BUTT)
                 self.shade_overlay(path, 0.065, 0.35)
                 ctx.restore()
+            elif t == "striped":
+                segments = [seg for seg, part in (((sh, r0, elbow, r1), "upper"),
+                                                  ((elbow, r1, wrist, r2), "fore")) if part in parts]
+                self.striped_sleeve(path, segments)
             elif pattern:
                 ctx.save()
                 self.p.clip_to(path)
@@ -404,6 +408,42 @@ class Arms:
         if before_hand is not None:
             before_hand(ctx)
         self.draw_hand(wrist, hand_angle, s, hand, hand_scale)
+
+    def striped_sleeve(self, path, segments):
+        """Stripes that run along each part of the sleeve, as a shirt's do.
+
+        Stripes upright like the body's would line up with those of the shirt
+        behind the arm, and the arm would vanish into it."""
+        ctx = self.ctx
+        colours = self.L["pattern_colors"] or ["#2d4f8a", "#f4f4f2"]
+        ctx.save()
+        self.p.clip_to(path)
+        for n, (p1, ra, p2, rb) in enumerate(segments):
+            ctx.save()
+            ctx.new_path()
+            capsule(ctx, p1, ra, p2, rb)
+            ctx.clip()
+            length = math.hypot(p2[0] - p1[0], p2[1] - p1[1])
+            ctx.translate(*p1)
+            ctx.rotate(math.atan2(p2[1] - p1[1], p2[0] - p1[0]))
+            # the shirt's own spacing, a stripe down the middle of the arm
+            y, i = -0.0375 - 0.15 * 4, 0
+            # the upper arm's stripes end across the elbow, the forearm's
+            # start there, so the two sets meet instead of crossing
+            start = -0.5 if n == 0 else 0.0
+            end = length if n + 1 < len(segments) else length + 0.5
+            while y < 0.6:
+                ctx.rectangle(start, y, end - start, 0.075)
+                ctx.set_source_rgb(*col(colours[i % len(colours)]))
+                ctx.fill()
+                y += 0.15
+                i += 1
+            ctx.restore()
+        ctx.restore()
+        self.shade_overlay(path, 0.065, 0.35)
+        # a clear edge keeps the arm in front of the striped body; at the
+        # shoulder it reads as the sleeve's seam
+        self.p.outline(path, shade(col(colours[0]), 0.35), 0.016)
 
     def cuff_band(self, elbow, wrist, r):
         ctx = self.ctx
