@@ -1,9 +1,14 @@
 """The broadcasting channel's identity, one for every picture that shows it:
 a sail of four blue bars with two small red squares between them over a
-blue hull, the name in dark blue with "ТВ" in red."""
+blue hull, and beside it the name on one line in bold three-dimensional
+letters, "ПАРУС-" in blue and "ТВ" in red."""
 import cairo
 
+import artlib
 from artlib import rgb
+
+NAME = "ПАРУС-ТВ"
+FACE = "PT Sans Narrow"
 
 BLUE_DARK = rgb("#0b2f7a")
 BLUE = rgb("#1850b8")
@@ -84,3 +89,70 @@ def draw_emblem(ctx, x=0, y=0, k=1):
     ctx.close_path()
     ctx.fill()
     ctx.restore()
+
+
+def _light(c, t):
+    return tuple(v + (1 - v) * t for v in c)
+
+
+def _shade(c, f):
+    return tuple(v * f for v in c)
+
+
+def _set_font(ctx, size):
+    ctx.select_font_face(FACE, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(size)
+    opts = cairo.FontOptions()
+    opts.set_hint_metrics(cairo.HINT_METRICS_OFF)
+    opts.set_hint_style(cairo.HINT_STYLE_SLIGHT)
+    opts.set_antialias(cairo.ANTIALIAS_GRAY)
+    ctx.set_font_options(opts)
+
+
+def extruded(ctx, text, x, baseline, size, depth, face_top, face_bottom, side, edge):
+    """Bold three-dimensional letters: a stacked extrusion to the lower right,
+    then the gradient face with a thin dark edge."""
+    _set_font(ctx, size)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    steps = max(1, round(depth))
+    line = max(0.5, size / 45)
+    for i in range(steps, 0, -1):
+        t = i / steps
+        tone = tuple(c * (0.75 + 0.25 * (1 - t)) for c in side)
+        ctx.new_path()
+        ctx.move_to(x + depth * t * 0.8, baseline + depth * t)
+        artlib.text_path(ctx, text)
+        ctx.set_source_rgb(*tone)
+        ctx.fill_preserve()
+        ctx.set_line_width(line)
+        ctx.stroke()
+    ctx.new_path()
+    ctx.move_to(x, baseline)
+    artlib.text_path(ctx, text)
+    ext = artlib.text_extents(ctx, text)
+    grad = cairo.LinearGradient(0, baseline + ext.y_bearing, 0, baseline)
+    grad.add_color_stop_rgb(0, *face_top)
+    grad.add_color_stop_rgb(1, *face_bottom)
+    ctx.set_source(grad)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*edge)
+    ctx.set_line_width(line * 1.1)
+    ctx.stroke()
+    return ext
+
+
+def draw_lockup(ctx, left, baseline, k, right):
+    """The emblem at scale k with its hull on the baseline, its left edge at
+    left, and the name filling the room from beside it to right."""
+    draw_emblem(ctx, left - 8 * k, baseline + 2 - 54 * k, k)
+    x = left + 63 * k + 5 * k
+    _set_font(ctx, 40)
+    ext = artlib.text_extents(ctx, NAME)
+    size = 40 * (right - x) / (ext.width + ext.x_bearing)
+    depth = size * 0.15
+    name, dash, rest = NAME.partition("-")
+    first = extruded(ctx, name + dash, x, baseline, size, depth,
+                     _light(BLUE_LIGHT, 0.25), BLUE, _shade(BLUE_DARK, 0.7), _shade(BLUE_DARK, 0.6))
+    extruded(ctx, rest, x + first.x_advance, baseline, size, depth,
+             _light(RED, 0.35), RED, RED_DARK, _shade(RED_DARK, 0.6))
+    return size

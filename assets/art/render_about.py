@@ -32,7 +32,6 @@ CREDITS = [("Идея", "Ефим Карасин"), ("Дизайн", "Ника �
            ("Программирование", "Марат Лындин"), ("Музыка", "Тимур Оськин")]
 SIGNATURE = "Ника С."
 YEAR = "2006"
-CHANNEL = "ПАРУС-ТВ"
 
 INK = rgb("#1d1b22")
 BLUE_TEXT = rgb("#1537b8")
@@ -144,65 +143,11 @@ def text_block(ctx):
     return bottom
 
 
-def extruded(ctx, text, x, baseline, size, depth, face_top, face_bottom, side, edge,
-             face="PT Sans Narrow"):
-    """Bold three-dimensional letters: a stacked extrusion to the lower right,
-    then the gradient face with a thin dark edge."""
-    set_font(ctx, size, face, bold=True)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    for i in range(depth, 0, -1):
-        k = i / depth
-        shade = tuple(c * (0.75 + 0.25 * (1 - k)) for c in side)
-        ctx.new_path()
-        ctx.move_to(x + i * 0.8, baseline + i)
-        artlib.text_path(ctx, text)
-        ctx.set_source_rgb(*shade)
-        ctx.fill_preserve()
-        ctx.set_line_width(1.0)
-        ctx.stroke()
-    ctx.new_path()
-    ctx.move_to(x, baseline)
-    artlib.text_path(ctx, text)
-    ext = artlib.text_extents(ctx, text)
-    grad = cairo.LinearGradient(0, baseline + ext.y_bearing, 0, baseline)
-    grad.add_color_stop_rgb(0, *face_top)
-    grad.add_color_stop_rgb(1, *face_bottom)
-    ctx.set_source(grad)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(*edge)
-    ctx.set_line_width(1.1)
-    ctx.stroke()
-    return ext
-
-
 def channel_logo(ctx):
-    """The channel's emblem (the sail of blue bars, as on the TV-show page)
-    and its name in bold 3-D letters: the name in the channel's blue, the
-    part after the hyphen in its red."""
+    """The channel's lockup (as on the TV-show page), filling the room
+    between the photo and the page's edge."""
     left, baseline, k = 462, 359, 0.8
-    # the emblem's hull sits on the letters' baseline
-    channel.draw_emblem(ctx, left - 8 * k, baseline + 2 - 54 * k, k)
-    # the letters fill the room between the emblem and the page's edge
-    x, right = left + 63 * k + 5, W - 6 - 6
-    set_font(ctx, 40, "PT Sans Narrow", bold=True)
-    ext = artlib.text_extents(ctx, CHANNEL)
-    size = 40 * (right - x) / (ext.width + ext.x_bearing)
-    name, dash, rest = CHANNEL.partition("-")
-    first = extruded(ctx, name + dash, x, baseline, size, 6,
-                     light(channel.BLUE_LIGHT, 0.25), channel.BLUE, shade(channel.BLUE_DARK, 0.7),
-                     shade(channel.BLUE_DARK, 0.6))
-    if rest:
-        extruded(ctx, rest, x + first.x_advance, baseline, size, 6,
-                 light(channel.RED, 0.35), channel.RED, channel.RED_DARK, shade(channel.RED_DARK, 0.6))
-    return first
-
-
-def light(c, t):
-    return tuple(v + (1 - v) * t for v in c)
-
-
-def shade(c, f):
-    return tuple(v * f for v in c)
+    channel.draw_lockup(ctx, left, baseline, k, W - 6 - 6)
 
 
 def band(ctx):

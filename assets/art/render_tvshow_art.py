@@ -3,10 +3,9 @@ import cairo
 
 import channel
 import lettering
-from artlib import out_path, save_gif, save_jpeg, show_text, surface, to_image
-from channel import BLUE_DARK, RED
+from artlib import out_path, save_gif, save_jpeg, surface, to_image
 
-HEADING = "TV-SHOW НА ПАРУС-ТВ"
+HEADING = "TV-SHOW НА " + channel.NAME
 
 
 def heading():
@@ -23,22 +22,7 @@ def channel_logo():
     ctx.set_source(bg)
     ctx.paint()
 
-    channel.draw_emblem(ctx)
-
-    # the wordmark
-    opts = cairo.FontOptions()
-    opts.set_hint_style(cairo.HINT_STYLE_FULL)
-    opts.set_hint_metrics(cairo.HINT_METRICS_ON)
-    ctx.set_font_options(opts)
-    ctx.select_font_face("PT Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    ctx.set_font_size(21)
-    ctx.set_source_rgb(*BLUE_DARK)
-    ctx.move_to(79, 33)
-    show_text(ctx, "ПАРУС")
-    ctx.set_font_size(17)
-    ctx.set_source_rgb(*RED)
-    ctx.move_to(80, 52)
-    show_text(ctx, "ТВ")
+    channel.draw_lockup(ctx, 7, 47, 0.78, w - 6)
     return to_image(surf)
 
 
