@@ -25,6 +25,9 @@ def woman_svg(dx=0.0, dy=0.0, scale=1.0):
     y=58; dx, dy and scale move it on the page. Returns (defs, body).
     """
     s, h, y, o = SKIN, HAIR, YELLOW, ORANGE
+    # the head is drawn at a size that gives her a woman's proportions: about
+    # three heads from its top to her waist
+    HEAD = "translate(410,152) scale(1.2) translate(-410,-147)"
     defs = f"""
   <linearGradient id="wSkin" x1="0" y1="0" x2="1" y2="0">
     <stop offset="0" stop-color="{s['hi']}"/><stop offset="0.55" stop-color="{s['base']}"/>
@@ -59,7 +62,7 @@ def woman_svg(dx=0.0, dy=0.0, scale=1.0):
 """
     body = f"""
 <g transform="translate({dx},{dy}) translate(410,58) scale({scale}) translate(-410,-58)">
-  <g transform="translate(410,151) scale(1.05) translate(-410,-147)">
+  <g transform="{HEAD}">
   <!-- hair behind the head and shoulders -->
   <path d="{HAIR_BACK}" fill="url(#wHair)"/>
   <path d="M388,120 C386,136 389,150 395,158 L399,158 C395,146 393,134 394,118 Z" fill="{h['shade']}"/>
@@ -119,15 +122,18 @@ def woman_svg(dx=0.0, dy=0.0, scale=1.0):
   <path d="M411,202 C415,202 418,204 418,204 C421,214 421,232 418,244 C415,247 412,247 411,247 C414,232 414,214 411,202 Z" fill="{y['shade']}"/>
   <path d="M405,208 C404,218 404,230 405,240" stroke="{y['hi']}" stroke-width="1.6" fill="none" stroke-linecap="round"/>
   <!-- her right arm, hanging -->
+  {_hand(HAND_L, "under")}
   <path d="{ARM_L}" fill="url(#wSkin)"/>
   <g clip-path="url(#cArmL)">
     <path d="M362,214 C360,240 358,262 360,282 C358,310 360,330 360,352 L374,352 L374,200 Z" fill="{s['shade']}"/>
     <path d="M346,210 C343,230 342,252 342,270" stroke="{s['hi']}" stroke-width="3" fill="none" stroke-linecap="round"/>
     <path d="M346,360 C350,366 354,370 360,368" stroke="{s['deep']}" stroke-width="1" fill="none" stroke-linecap="round"/>
   </g>
+  {_hand(HAND_L, "over")}
   <path d="M343.5,341 C344,346 352,348 358.5,344" stroke="#e7bd45" stroke-width="2.2" fill="none" stroke-linecap="round"/>
   <path d="M344,338.5 C346,342 352,343 358.5,340.5" stroke="#c9962a" stroke-width="1" fill="none" stroke-linecap="round"/>
   <!-- her left arm, hand on the hip -->
+  {_hand(HAND_R, "under")}
   <path d="{ARM_R}" fill="url(#wSkin)"/>
   <g clip-path="url(#cArmR)">
     <path d="M470,200 C482,226 492,248 500,262 C494,282 474,304 458,322 L500,330 L500,190 Z" fill="{s['shade']}"/>
@@ -135,7 +141,7 @@ def woman_svg(dx=0.0, dy=0.0, scale=1.0):
     <path d="M441,334 C443,330 447,326 451,322" stroke="{s['deep']}" stroke-width="1" fill="none" stroke-linecap="round"/>
     <path d="M437,332 C439,328 443,322 447,318" stroke="{s['deep']}" stroke-width="1" fill="none" stroke-linecap="round"/>
   </g>
-  <g transform="translate(410,151) scale(1.05) translate(-410,-147)">
+  <g transform="{HEAD}">
   <!-- long front lock over her left shoulder -->
   <path d="{LOCK}" fill="url(#wHair)"/>
   <g clip-path="url(#cLock)">
@@ -178,6 +184,34 @@ def woman_svg(dx=0.0, dy=0.0, scale=1.0):
     return defs, body
 
 
+def _hand(hand, layer):
+    """A hand as a palm and round-ended fingers, each with a fine darker
+    edge. The "under" layer (the fingers behind the palm, then the palm) is
+    drawn before the arm, whose end covers the palm's top, so the hand grows
+    out of the wrist; the "over" layer is any finger in front of the palm
+    (the thumb of a hanging hand)."""
+    s = SKIN
+    out = []
+
+    def finger(a, b, w):
+        d = f"M{a[0]},{a[1]} L{b[0]},{b[1]}"
+        out.append(f'<path d="{d}" stroke="{s["deep"]}" stroke-width="{w + 1.1}" stroke-linecap="round" fill="none"/>')
+        out.append(f'<path d="{d}" stroke="{s["base"]}" stroke-width="{w}" stroke-linecap="round" fill="none"/>')
+
+    if layer == "over":
+        for a, b, w in hand["front"]:
+            finger(a, b, w)
+        return "\n  ".join(out)
+    for a, b, w in hand["behind"]:
+        finger(a, b, w)
+    cx, cy, rx, ry, rot = hand["palm"]
+    out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx + 0.55}" ry="{ry + 0.55}" '
+               f'transform="rotate({rot} {cx} {cy})" fill="{s["deep"]}"/>')
+    out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" '
+               f'transform="rotate({rot} {cx} {cy})" fill="url(#wSkin)"/>')
+    return "\n  ".join(out)
+
+
 def _eye(cx, cy, side):
     """One eye; side -1 mirrors the outer corner to the right."""
     w = 6.2
@@ -194,12 +228,27 @@ def _eye(cx, cy, side):
 
 
 # The figure's shapes, page pixels for a figure centred on x=410.
+# Hands: fingers as (knuckle, tip, width), the palm as (cx, cy, rx, ry, turn).
+# Her right hand hangs beside her thigh, the thumb in front along the
+# fingers; her left rests on the hip, the fingers forward and down.
+HAND_L = {
+    "behind": [((346, 360), (345.5, 377), 4.0), ((349.5, 362), (349.5, 381), 4.2),
+               ((353, 362), (353.5, 380), 4.0), ((356, 360), (356.5, 375), 3.5)],
+    "palm": (351, 353, 7.6, 10, -3),
+    "front": [((357.5, 349), (359, 365), 4.4)],
+}
+HAND_R = {
+    "behind": [((440, 322), (433, 335), 3.8), ((443, 325), (436.5, 339), 4.0),
+               ((446.5, 327.5), (441, 341), 3.9), ((450, 329), (446, 340), 3.4)],
+    "palm": (446.5, 322, 7.2, 8.4, 40),
+    "front": [],
+}
 FACE = ("M384,104 C383,122 390,138 402,147 C407,151 414,151 419,147 "
         "C430,139 437,124 437,104 C437,86 425,78 410,78 C395,78 384,87 384,104 Z")
 NECK = "M399,134 L398,176 C404,182 416,182 422,176 L421,134 Z"
 TORSO = ("M400,168 C396,178 380,180 368,183 C358,186 354,194 356,206 "
-         "C360,220 368,232 372,240 C380,262 388,282 387,296 C386,314 378,330 372,352 "
-         "L450,352 C444,330 436,314 435,296 C434,282 442,262 450,240 "
+         "C360,220 368,232 371,240 C377,258 380,276 379,292 C378,312 372,334 368,352 "
+         "L452,352 C448,334 442,312 441,292 C440,276 443,258 449,240 "
          "C454,232 462,220 464,206 C466,194 462,186 452,183 C440,180 424,178 420,168 Z")
 BANDEAU = ("M364,206 C374,199 394,198 410,204 C426,198 446,199 458,206 C456,218 454,230 453,240 "
            "C430,248 392,248 368,240 C367,230 366,218 364,205 Z")
@@ -208,12 +257,12 @@ SKIRT = ("M370,331 C398,339 426,339 452,331 C456,350 462,374 467,396 "
 LEGS = ("M371,396 L409,396 C409,404 408,412 406,420 L376,420 C373,412 371,404 371,396 Z "
         "M413,396 L451,396 C451,404 449,412 446,420 L416,420 C414,412 413,404 413,396 Z")
 ARM_L = ("M374,181 C356,180 346,192 344,214 C342,238 340,258 340,276 "
-         "C339,300 342,324 344,346 C343,356 342,366 346,374 C349,380 356,381 359,373 "
-         "C361,365 359,354 358,346 C357,322 357,300 360,280 C362,258 366,240 370,222 "
+         "C339,300 342,324 344,344 C348,347 354,347 358,344 "
+         "C357,322 357,300 360,280 C362,258 366,240 370,222 "
          "C371,204 380,190 374,181 Z")
 ARM_R = ("M446,181 C464,180 473,196 476,214 C482,232 490,248 494,262 "
-         "C496,271 492,277 486,281 C476,293 466,306 458,318 "
-         "C456,325 452,335 446,341 C442,345 435,343 436,336 C437,328 441,320 447,314 "
+         "C496,271 492,277 486,281 C476,293 466,306 459,319 "
+         "C455,322 447,321 442,316 "
          "C455,302 464,290 473,275 C470,258 462,240 458,226 C455,208 440,190 446,181 Z")
 HAIR_BACK = ("M386,124 C372,96 386,60 412,58 C440,56 456,78 454,106 "
              "C453,136 468,160 472,192 C474,212 468,226 458,232 L434,166 L399,159 "
