@@ -48,14 +48,14 @@ def _arm_ear(person, S, sx, ex, w):
 
 
 def _arm_mic(person, S, sx, ex, w):
-    """Holding a microphone to the mouth."""
-    head = (S * 0.13 + ex, 1.0)
+    """Holding a microphone to the mouth, its ball just under the chin."""
+    head = (S * 0.13 + ex, 1.05)
     tail = (S * 0.55, 1.75)
     grip = (head[0] + (tail[0] - head[0]) * 0.52, head[1] + (tail[1] - head[1]) * 0.52)
     ang = math.pi if S > 0 else 0.0
     wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
     person.draw_arm(S, (S * (sx + 0.12), 2.55), wrist, hand="grip", hand_angle=ang,
-                    before_hand=lambda c: person.hand_mic(head, tail))
+                    before_hand=lambda c: person.hand_mic(head, tail), edge=True)
     person.anchor("mic", *head)
 
 
@@ -73,7 +73,7 @@ def _arm_chin(person, S, sx, ex, w):
 
 def _arm_shake(person, S, sx, ex, w):
     """Held out for a handshake."""
-    person.draw_arm(S, (S * (sx + 0.2), 2.6), (S * (sx + 0.5), 2.3), hand="shake",
+    person.draw_arm(S, (S * (sx + 0.16), 2.62), (S * (sx + 0.4), 2.3), hand="shake",
                     hand_angle=-0.2 if S > 0 else math.pi + 0.2)
 
 
@@ -111,7 +111,7 @@ def _arm_stand(person, S, sx, ex, w):
     grip = (person.turn * 0.05 + S * 0.32, 1.95)
     ang = math.pi if S > 0 else 0.0
     wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
-    person.draw_arm(S, (S * (sx + 0.2), 2.62), wrist, hand="none")
+    person.draw_arm(S, (S * (sx + 0.2), 2.62), wrist, hand="none", edge=True)
     person.over_stand.append(lambda: person.draw_hand(wrist, ang, S, "grip"))
 
 
@@ -182,9 +182,11 @@ def _arms_fists_up(person, sx):
 
 
 def _arms_stretch(person, sx):
-    # both arms reach out towards the screen's right
-    person.draw_arm(1, (sx + 0.58, 1.66), (sx + 1.12, 1.52), hand="open", hand_angle=-0.15)
-    person.draw_arm(-1, (0.0, 1.98), (sx + 0.5, 1.9), hand="open", hand_angle=-0.1)
+    # both arms reach out towards the screen's right, the hands far apart
+    # as a fisherman shows his catch: one at full stretch, the other bent
+    # back to the chest with its palm facing the first
+    person.draw_arm(1, (sx + 0.5, 1.68), (sx + 0.95, 1.56), hand="open", hand_angle=-0.1)
+    person.draw_arm(-1, (-0.05, 2.45), (sx - 0.12, 2.12), hand="open", hand_angle=-1.15, edge=True)
 
 
 def _arms_guitar(person, sx):
@@ -192,7 +194,10 @@ def _arms_guitar(person, sx):
     rotp = person.draw_guitar()
     # fretting hand on the neck, strumming hand over the sound hole
     fret = rotp(1.35, 0.0)
-    person.draw_arm(1, (sx + 0.35, 2.55), (fret[0] - 0.05, fret[1] + 0.14), hand="fist", hand_angle=-1.9)
+    # the neck is drawn again over the forearm's end and the fingers close
+    # round it, so it runs through the hand
+    person.draw_arm(1, (sx + 0.35, 2.55), (fret[0] - 0.05, fret[1] + 0.14), hand="grip", hand_angle=-1.9,
+                    before_hand=lambda c: person.guitar_neck(1.1, 1.65), edge=True)
     strum = rotp(-0.15, 0.05)
     person.draw_arm(-1, (-sx - 0.3, 2.35), (strum[0] - 0.08, strum[1] - 0.05), hand="relaxed", hand_angle=1.1)
 

@@ -10,12 +10,13 @@ from .paint import capsule, col, ellipse, light, shade, take_path
 
 class Props:
     def hand_mic(self, head, tail):
-        """A hand microphone from its head (the ball) towards tail."""
+        """A hand microphone from its head (the ball) towards tail; the
+        handle is long enough to show below the hand that grips it."""
         hx, hy = head
         a = math.atan2(tail[1] - hy, tail[0] - hx)
         ca, sa = math.cos(a), math.sin(a)
         self.fill(lambda c: capsule(c, (hx + ca * 0.1, hy + sa * 0.1), 0.062,
-                                    (hx + ca * 0.62, hy + sa * 0.62), 0.042),
+                                    (hx + ca * 0.78, hy + sa * 0.78), 0.04),
                   "#1e1e22", sh=0.02, hl=0.012, highlight="#55555c")
         self.fill(lambda c: capsule(c, (hx + ca * 0.08, hy + sa * 0.08), 0.07,
                                     (hx + ca * 0.16, hy + sa * 0.16), 0.066),
@@ -180,22 +181,33 @@ class Props:
                           "#8a8c96", 0.018, alpha=0.8)
         ctx.restore()
 
-    def draw_guitar(self):
-        ctx = self.ctx
-        cx, cy = -0.2, 2.6
-        a = -0.42
+    GUITAR_AT = (-0.2, 2.6, -0.42)  # the body's centre and the neck's angle
 
+    def guitar_neck(self, x0=0.4, x1=2.3):
+        """The guitar's neck from x0 to x1 along it, with its frets."""
+        ctx = self.ctx
+        cx, cy, a = self.GUITAR_AT
         ctx.save()
         ctx.translate(cx, cy)
         ctx.rotate(a)
-        # neck
-        self.fill(lambda c: c.rectangle(0.4, -0.07, 1.9, 0.14), "#5a3420", sh=0.02, hl=0.01)
-        self.fill(lambda c: c.rectangle(0.4, -0.055, 1.9, 0.11), "#2a1a12", sh=0.0, grad=0.0)
+        self.fill(lambda c: c.rectangle(x0, -0.07, x1 - x0, 0.14), "#5a3420", sh=0.02, hl=0.01)
+        self.fill(lambda c: c.rectangle(x0, -0.055, x1 - x0, 0.11), "#2a1a12", sh=0.0, grad=0.0)
         for k in range(12):
             x = 0.55 + k * 0.15 * (1 - k * 0.02)
-            ctx.rectangle(x, -0.055, 0.01, 0.11)
+            if x0 <= x <= x1 - 0.01:
+                ctx.rectangle(x, -0.055, 0.01, 0.11)
         ctx.set_source_rgb(*col("#c9c9cf"))
         ctx.fill()
+        ctx.restore()
+
+    def draw_guitar(self):
+        ctx = self.ctx
+        cx, cy, a = self.GUITAR_AT
+
+        self.guitar_neck()
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.rotate(a)
         # head
         self.fill(lambda c: (c.move_to(2.25, -0.09), c.line_to(2.6, -0.12), c.line_to(2.62, 0.12), c.line_to(2.25, 0.09), c.close_path()),
                   "#4a2a18", sh=0.02, hl=0.01)
