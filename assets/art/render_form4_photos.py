@@ -38,9 +38,8 @@ def kilt_photo():
     ctx.fill()
     look = dict(RESIDENT, top="suit", jacket="#262833", shirt="#f4f4f1", tie="#1a3a26",
                 bottom="kilt", arms="crossed", expression="smirk", turn=0.15)
-    # from the crown down to the tops of the socks
-    unit = (H - 50) / 6.35
-    people.draw_person(ctx, W / 2, 50, unit * 5.8, framing="knees", **look)
+    # the whole man, from the crown down to his shoes on the stage
+    people.draw_person(ctx, W / 2, 46, H - 46 - 8, framing="full", **look)
     return artlib.to_image(surf).convert("RGB")
 
 

@@ -126,18 +126,23 @@ def _draw_word(ctx):
         show_text(ctx, ch)
 
 
-def artwork(ring_colour):
+def artwork(ring_colour, word=True):
     surf, ctx = surface(W, H)
     ctx.set_source_rgb(0, 0, 0)
     ctx.paint()
     _draw_holder(ctx)
     _draw_ring(ctx, ring_colour)
-    _draw_word(ctx)
+    if word:
+        _draw_word(ctx)
     return to_image(surf)
 
 
-def icon_images(highlight_path, sizes=(48, 32, 16)):
-    art = Image.open(highlight_path).convert("RGB")
+# Below this size the word "start" would be a grey smudge: those icons show
+# the ring microphone alone.
+ICON_WORD_FROM = 128
+
+
+def icon_images(art, sizes=(48, 32, 16)):
     half = ICON_SIDE // 2
     box = (int(CX) - half, int(CY) - half, int(CX) + half, int(CY) + half)
     square = art.crop(box)
@@ -150,10 +155,13 @@ def render(out_dir):
     save_jpeg(artwork(RED), highlight, size=(W, H), quality=95)
     if scale() != 1:
         return  # the icon keeps its own sizes, up to 256 px
-    small = icon_images(highlight)
+    plain = artwork(RED, word=False).convert("RGB")
+    small = icon_images(plain)
     write_ico(out_path(out_dir, "kirmavo.ico"),
               [(img, 8) for img in small] + [(img, 32) for img in small])
     # The same icon for the desktop, one PNG per hicolor size.
     desktop_sizes = (16, 32, 48, 64, 128, 256)
-    for n, img in zip(desktop_sizes, icon_images(highlight, desktop_sizes)):
+    worded = Image.open(highlight).convert("RGB")
+    for n in desktop_sizes:
+        [img] = icon_images(worded if n >= ICON_WORD_FROM else plain, (n,))
         img.save(out_path(out_dir, f"icon-{n}.png"), "PNG", optimize=False)

@@ -9,7 +9,9 @@ HEADING = "TV-SHOW НА " + channel.NAME
 
 
 def heading():
-    return lettering.word_image(HEADING, (117, 13), 13)
+    # a size smaller than the picture allows, so "ТВ" and its shadow keep
+    # clear of the right edge
+    return lettering.word_image(HEADING, (117, 13), 12)
 
 
 def channel_logo():
