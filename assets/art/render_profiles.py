@@ -147,7 +147,7 @@ PROFILES = {
     15: dict(backdrop="dark_red", top="shirt_open", shirt="#3b5e8c", arms="guitar", stand_mic=True,
              hair="side_part", hair_color="brown", expression="smile", beard="stubble", build="medium",
              eye_shape="narrow", lines=True, jaw="normal"),
-    16: dict(backdrop="red_logo", top="tshirt", shirt="#222226", band="#f2d21a", arms="paper", stand_mic=True,
+    16: dict(backdrop="red_logo", top="tshirt", shirt="#222226", band="#f2d21a", arm_l="sheet", arm_r="stand", stand_mic=True,
              hair="crop", hair_color="dark", expression="talk", build="broad", beard="moustache",
              jaw="round", face_w=1.06, ears=1.15),
 }

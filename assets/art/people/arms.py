@@ -67,7 +67,7 @@ def _arm_gesture(person, S, sx, ex, w):
 
 def _arm_chin(person, S, sx, ex, w):
     """A hand under the chin."""
-    person.draw_arm(S, (S * (sx - 0.12), 2.65), (S * 0.22, 1.22), hand="chin",
+    person.draw_arm(S, (S * (sx - 0.12), 2.6), (S * 0.2, 1.1), hand="chin",
                     hand_angle=-math.pi / 2 - S * 0.75)
 
 
@@ -115,6 +115,17 @@ def _arm_stand(person, S, sx, ex, w):
     person.over_stand.append(lambda: person.draw_hand(wrist, ang, S, "grip"))
 
 
+def _arm_sheet(person, S, sx, ex, w):
+    """A small sheet of paper held up at the chest in one hand, its outer
+    edge in the grip."""
+    ang = math.pi if S > 0 else 0.0
+    grip = (S * 0.52, 2.02)
+    wrist = (grip[0] - math.cos(ang) * 0.13, grip[1])
+    person.draw_arm(S, (S * (sx + 0.16), 2.72), wrist, hand="grip", hand_angle=ang, edge=True,
+                    before_hand=lambda c: person.paper_sheet(S * 0.3 - 0.25, 1.7, 0.5, 0.64,
+                                                             angle=S * 0.07))
+
+
 def _arm_present(person, S, sx, ex, w):
     """An open hand held out in front of the waist, palm up, as if showing
     something."""
@@ -136,6 +147,7 @@ ARM_POSES = {
     "pocket": _arm_pocket,
     "stand": _arm_stand,
     "present": _arm_present,
+    "sheet": _arm_sheet,
 }
 
 # what a one-arm pose holds behind the whole figure

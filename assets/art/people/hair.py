@@ -168,7 +168,7 @@ HAIR_FRONT = {
 # style -> (shape, its parameters)
 HAIR_BACK = {
     "long": (_back_long, {}),
-    "bob": (_back_falling, {"end": 1.3}),
+    "bob": (_back_falling, {"end": 1.1}),
     "long_f": (_back_falling, {"end": 2.3}),
     "curly": (_back_curls, {}),
     "short": (_back_cap, {"grow": 0.04}),
