@@ -18,7 +18,7 @@ W, H = 448, 336
 
 # the host as he stands in the photo; in the background he is 4 px further
 # right and 1 px lower
-PHOTO_X, PHOTO_CROWN = 176, 110
+PHOTO_X, PHOTO_CROWN = 165, 110
 HEAD = 84                      # crown to chin, in pixels
 BG_SHIFT = (4, 1)
 PHOTO_RECT = (64, 96, 240, 221)
@@ -81,7 +81,7 @@ def darken_edges(ctx):
 def draw_logo(ctx):
     lw = logo.logo_width(LOGO_CAP, LOGO_TRACKING)
     x = (W - lw) / 2
-    baseline = 4 + LOGO_CAP
+    baseline = 9 + LOGO_CAP
     # a faint glow lifts the letters off the wall
     ctx.save()
     g = cairo.RadialGradient(W / 2, baseline - LOGO_CAP / 2, 10, W / 2, baseline - LOGO_CAP / 2, lw * 0.6)
@@ -126,7 +126,7 @@ def render(out_dir):
     artlib.save_jpeg(crop(photo_scene, PHOTO_RECT), artlib.out_path(out_dir, "form2-host.jpg"),
                      size=PHOTO_RECT[2:])
 
-    big_scene, _ = scene(0, 0, head_scale=1.1, expression="grin")
+    big_scene, _ = scene(0, 0, head_scale=1.1, expression="talk", brows="frown")
     artlib.save_bmp24(crop(big_scene, CLOSEUP_RECT), artlib.out_path(out_dir, "form2-closeup.bmp"),
                       size=CLOSEUP_RECT[2:])
 
