@@ -730,9 +730,11 @@ def pointing_man(ctx, x, y, scale=1.0):
     f = Figure(ctx, Pose(x, y, scale))
     f.tube([(-26, 40), (-34, 74), (-36, 120)], [16, 13.5, 12])     # far arm hangs
     torso_front(f, shoulders=34)
-    arm = [(24, 37), (50, 36), (76, 31)]
-    f.tube(arm, [16.5, 12.5, 9.5])
-    pointing_hand(f, 75, 31, angle=-5, size=1.05)
+    # the upper arm leaves the shoulder and the elbow dips a little, so the
+    # arm reads as an arm and not as a rod from the chest
+    arm = [(20, 31), (34, 38), (48, 40), (76, 31)]
+    f.tube(arm, [18.5, 16, 13, 9.5])
+    pointing_hand(f, 75, 31, angle=-12, size=1.05)
     profile_head(f, chin=1.05, nose=1.1)
     hair_quiff_profile(f)
     f.draw()
@@ -780,15 +782,17 @@ def track_jacket_man(ctx, x, y, scale=1.0, flip=True):
     f.shape([(4, 23), (4, 34), (1, 48), (-12, 72), (-40, 110), (-100, 160),
              (-170, 170), (-170, 62), (-110, 50), (-64, 35), (-30, 23), (-12, 18)])
     body = f.parts[-1][0]
-    sleeve = [(-14, 37), (10, 44), (34, 39)]
-    arm = f.tube(sleeve, [20, 16.5, 13])
-    thumbs_up(f, 36, 38, size=1.1)
+    # the arm hangs from the shoulder, well behind the neck, and comes
+    # forward under the chin with the thumb up
+    sleeve = [(-36, 44), (-22, 66), (2, 70), (26, 56)]
+    arm = f.tube(sleeve, [22, 18, 15.5, 13])
+    thumbs_up(f, 27, 55, size=1.1)
     head = f.pose
     f.pose = head.part(0, 0, -12)           # chin up, looking ahead
     profile_head(f, chin=1.0, nose=0.95)
     hair_curly_profile(f)
     f.pose = head
-    stripes(f, [body, arm], [(-24, 23), (-22, 31), (-12, 39), (10, 45), (36, 39)],
+    stripes(f, [body, arm], [(-30, 26), (-38, 36), (-34, 52), (-20, 67), (2, 71), (27, 56)],
             (-5.8, -3.0, -0.2), 1.6)
     f.draw()
 
