@@ -133,7 +133,7 @@ PROFILES = {
              hair="side_part", hair_color="black", expression="smile", build="medium", jaw="square",
              skin="fair"),
     11: dict(backdrop="red_logo", top="sweater", shirt="#18181c", hat="hat", hat_color="#2c2a2e", glasses="round",
-             arms="stretch", zoom=0.88, cx=0.29, turn=0.5, hair="short", hair_color="dark", expression="grin",
+             arms="stretch", zoom=0.9, cx=0.28, turn=0.5, hair="short", hair_color="dark", expression="grin",
              build="slim", face_w=0.94, nose="big", jaw="narrow", lines=True),
     12: dict(backdrop="red_logo", top="jacket", jacket="#6b4226", shirt="#2a2a30", scarf="#c9b27a",
              arm_r="gesture", arm_l="present", cx=0.46, hair="receding", hair_color="#6e6660", expression="talk", beard="beard",
