@@ -144,7 +144,7 @@ PROFILES = {
     14: dict(backdrop="curtain", top="patterned", shirt="#f6f4ee", arm_l="shake", arm_r="hip", expression="grin",
              cx=0.64, hair="curly", hair_color="dark", build="medium", turn=0.25,
              skin="medium", nose="round", face_w=1.02),
-    15: dict(backdrop="dark_red", top="shirt_open", shirt="#3b5e8c", arms="guitar", stand_mic=True,
+    15: dict(backdrop="dark_red", top="shirt_open", shirt="#3b5e8c", arms="guitar", stand_mic=True, cx=0.44,
              hair="side_part", hair_color="brown", expression="smile", beard="stubble", build="medium",
              eye_shape="narrow", lines=True, jaw="normal"),
     16: dict(backdrop="red_logo", top="tshirt", shirt="#222226", band="#f2d21a", arm_l="sheet", arm_r="stand", stand_mic=True,

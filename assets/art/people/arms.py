@@ -208,7 +208,7 @@ def _arms_guitar(person, sx):
     fret = rotp(1.35, 0.0)
     # the neck is drawn again over the forearm's end and the fingers close
     # round it, so it runs through the hand
-    person.draw_arm(1, (sx + 0.35, 2.55), (fret[0] - 0.05, fret[1] + 0.14), hand="grip", hand_angle=-1.9,
+    person.draw_arm(1, (sx + 0.58, 2.42), (fret[0] - 0.05, fret[1] + 0.14), hand="grip", hand_angle=-1.9,
                     before_hand=lambda c: person.guitar_neck(1.1, 1.65), edge=True)
     strum = rotp(-0.15, 0.05)
     person.draw_arm(-1, (-sx - 0.3, 2.35), (strum[0] - 0.08, strum[1] - 0.05), hand="relaxed", hand_angle=1.1)
