@@ -105,6 +105,9 @@ void Form::placeTopmost() {
 }
 
 void Form::deliver(int control, ui::Event event) {
+  // Clicks come at the window system's pace: one queued before this screen
+  // was hidden, or before another was shown over it, reaches no handler.
+  if (!shell_.inFront(id())) return;
   const std::string_view target = control < 0 ? def_.name : def_.controls[std::size_t(control)].name;
   if (const ui::Action *action = def_.handlerFor(target, event))
     shell_.run([this, action, target] { ui::perform(*action, *this, def_, target); });

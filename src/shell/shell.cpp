@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -81,6 +82,7 @@ Form &Shell::show(FormId id) {
   if (pointerOn_ == id) pointerOn_.reset();
   if (pointerOpens_ == id) pointerOpens_.reset();
   s.shownAt = std::chrono::steady_clock::now();
+  s.showOrder = ++shows_;
   s.hiddenAt.reset();
   s.holdsPixels = true;
   platform::showActive(s.form->widget());
@@ -230,6 +232,14 @@ void Shell::end() {
 Form *Shell::instance(FormId id) const {
   const Screen &s = screens_.at(std::size_t(id - 1));
   return s.shownOnce ? s.form.get() : nullptr;
+}
+
+bool Shell::inFront(FormId id) const {
+  const auto shown = [](const Screen &s) { return s.shownOnce && s.form->widget().isVisible(); };
+  const Screen &candidate = screens_.at(std::size_t(id - 1));
+  if (!shown(candidate)) return false;
+  return std::none_of(screens_.begin(), screens_.end(),
+                      [&](const Screen &s) { return shown(s) && s.showOrder > candidate.showOrder; });
 }
 
 void Shell::check(Operation op, const QString &target) const {
