@@ -36,11 +36,13 @@ def xdo(*args):
     e2e.sh("xdotool", *map(str, args))
 
 
-def copied():
-    """What ctrl+c in the focused text box puts on the clipboard."""
+def copied(unlike=""):
+    """What ctrl+c in the focused text box puts on the clipboard: once it is
+    something other than unlike, or as it is at the deadline."""
     xdo("key", "--clearmodifiers", "ctrl+c")
-    time.sleep(0.2)
-    return e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+    clipboard = lambda: e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+    return e2e.poll(lambda: (lambda text: text if text.strip() and text != unlike else None)(clipboard()),
+                    timeout=2) or clipboard()
 
 
 class TextBoxes(unittest.TestCase):
@@ -58,7 +60,6 @@ class TextBoxes(unittest.TestCase):
                     xdo("mousemove", x + 20 * step, y + 8 * step)
                     time.sleep(0.02)
                 xdo("mouseup", 1)
-                time.sleep(0.1)
                 selected = copied()
                 self.assertTrue(selected.strip())
                 # Press on the selection and leave the box upwards, 2 px at a
@@ -70,12 +71,11 @@ class TextBoxes(unittest.TestCase):
                     xdo("mousemove", sx, yy)
                     time.sleep(0.01)
                 xdo("mouseup", 1)
-                time.sleep(0.3)
-                self.assertTrue(e2e.poll(xprobe.pointer_grab_free, timeout=1.0),
+                self.assertTrue(e2e.poll(xprobe.pointer_grab_free, timeout=2.0),
                                 "the program holds the pointer after the button went up")
                 # The press selected afresh, up to the top of the box: the old
                 # selection was not picked up and carried.
-                again = copied()
+                again = copied(unlike=selected)
                 self.assertTrue(again.strip())
                 self.assertNotEqual(again, selected, "the press on the selection started a drag")
                 self.assertIsNone(app.proc.poll())
@@ -89,8 +89,11 @@ class Buttons(unittest.TestCase):
         for button, ends in ((3, False), (2, False), (1, True)):
             with self.subTest(button=button), e2e.Program() as app:
                 to_menu(app)
+                ox, oy = app.origin("Form2")
+                head = (ox + HEAD_BAND[0] - 10, oy + HEAD_BAND[1] - 10, ox + HEAD_BAND[0] + 10, oy + HEAD_BAND[1] + 10)
+                before = e2e.screenshot().crop(head)
                 app.click_on("Form2", *PHOTO)
-                time.sleep(0.1)
+                self.assertTrue(e2e.changed(head, before), "the close-up did not appear")
                 app.move_on("Form2", *HEAD_BAND)
                 xdo("click", "--repeat", 2, "--delay", 60, button)
                 status = app.wait_exit(2)
@@ -115,8 +118,8 @@ class WindowManager(unittest.TestCase):
                 time.sleep(0.02)
             xdo("mouseup", 1)
             xdo("keyup", "alt")
-            time.sleep(0.3)
-            self.assertEqual(e2e.geometry(window), before, "Alt+drag moved the screen")
+            self.assertTrue(e2e.holds(lambda: e2e.geometry(window) == before, 0.3),
+                            f"Alt+drag moved the screen: {e2e.geometry(window)}")
             # The request: of the Motif functions, only closing.
             hints = e2e.sh("xprop", "-id", window, "_MOTIF_WM_HINTS")
             flags, functions = (int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)[:2])
@@ -169,8 +172,8 @@ class SecondStart(unittest.TestCase):
             count = lambda: len(e2e.sh("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
                                        check=False).split())
             self.assertTrue(e2e.poll(lambda: count() == 2, timeout=10), "both starts show their splash screen")
-            time.sleep(0.5)
-            self.assertEqual(bus_processes() - buses, set(), "a bus was started for the program")
+            self.assertTrue(e2e.holds(lambda: bus_processes() - buses == set(), 0.5),
+                            f"a bus was started for the program: {bus_processes() - buses}")
         finally:
             for p in programs:
                 p.kill()
