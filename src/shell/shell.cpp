@@ -45,13 +45,14 @@ Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(s
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
   pointerSettled_.setSingleShot(true);
   pointerSettled_.setInterval(kAfterTheFrameMs);
+  // Idle work, like a handler, runs under the failure rule.
   QObject::connect(&pointerSettled_, &QTimer::timeout, &alive_, [this] {
     pointerOpens_ = pointerOn_;
-    settle();
+    run([this] { settle(); });
   });
   wake_.setSingleShot(true);
-  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { settle(); });
-  platform::followDisplay(alive_, [this] { placeAgain(); });
+  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { run([this] { settle(); }); });
+  platform::followDisplay(alive_, [this] { run([this] { placeAgain(); }); });
 }
 
 void Shell::placeAgain() {
@@ -139,7 +140,7 @@ void Shell::settleSoon() {
   // In an idle moment: the user's events come first.
   QTimer::singleShot(0, &alive_, [this] {
     settleQueued_ = false;
-    settle();
+    run([this] { settle(); });
   });
 }
 
