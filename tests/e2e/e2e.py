@@ -148,6 +148,7 @@ class Program:
     def __init__(self, *args, env=None, binary=BIN):
         e = dict(os.environ)
         e.update(env or {})
+        e = {k: v for k, v in e.items() if v is not None}  # None: not set at all
         self.proc = subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      text=True, env=e)
 

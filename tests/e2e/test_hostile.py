@@ -12,7 +12,7 @@ import unittest
 
 import e2e
 import xprobe
-from tour import BACK, ENTRIES, PHOTO, back, open_section, to_menu
+from tour import BACK, ENTRIES, EXIT_LABEL, PHOTO, back, open_section, to_menu
 
 # The text boxes, in screen pixels: left, top, width, height.
 TEXT_BOXES = {"Form17": ("AFISHA", (8, 176, 809, 169)), "Form18": ("TV-SHOW", (16, 272, 521, 177))}
@@ -179,6 +179,78 @@ class SecondStart(unittest.TestCase):
                 p.kill()
                 p.wait(5)
             shutil.rmtree(runtime, ignore_errors=True)
+
+
+class PrivateServer:
+    """An X server of its own, beside the session's, with a colour depth."""
+
+    def __init__(self, depth):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"1024x768x{depth}",
+                                      "-noreset", "-nolisten", "tcp"], pass_fds=(write,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()  # once it listens
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+        self.proc.wait(5)
+
+
+class OddEnvironments(unittest.TestCase):
+    def test_the_libraries_complaints_do_not_reach_the_user(self):
+        # What the environment lacks: the program runs as ever, its music
+        # where the audio server still lets it in, and says nothing.
+        nowhere = tempfile.mkdtemp(prefix="kirmavo-gone-")
+        os.rmdir(nowhere)
+        cases = [
+            ("HOME is not a folder", {"HOME": "/dev/null"}, True),
+            ("HOME does not exist", {"HOME": nowhere}, True),
+            ("no pulse cookie", {"PULSE_COOKIE": os.path.join(nowhere, "cookie")}, True),
+            ("no runtime folder", {"XDG_RUNTIME_DIR": None}, False),
+        ]
+        for what, env, music in cases:
+            with self.subTest(what), e2e.Program(env=env) as app:
+                app.window("Form1")
+                if music:
+                    self.assertGreater(e2e.record_rms(1.0), e2e.AUDIBLE, "the splash music")
+                to_menu(app)
+                open_section(app, "MULTIMEDIA", "Form19")  # a second player
+                back(app, "Form19")
+                app.click_on("Form2", *EXIT_LABEL)
+                app.window("Form20")
+                app.click_on("Form20", 640, 428)  # "E X I T"
+                self.assertEqual(app.wait_exit(5), 0)
+                self.assertEqual(app.stderr(), "")
+
+    def test_a_display_with_too_few_colours_is_named_in_one_line(self):
+        server = PrivateServer(8)
+        try:
+            run = subprocess.run([e2e.BIN], env={**os.environ, "DISPLAY": server.display}, capture_output=True,
+                                 text=True, timeout=20)
+        finally:
+            server.close()
+        self.assertEqual(run.returncode, 2, run.stderr)
+        self.assertEqual(run.stderr.splitlines(), [
+            "kirmavo: the display's colour depth is 8 bits, too low for the program's pictures: "
+            "it needs at least 16 (start the X server with 24-bit colour)"])
+
+    def test_the_display_gone_is_one_line(self):
+        server = PrivateServer(24)
+        try:
+            env = {**os.environ, "DISPLAY": server.display}
+            with e2e.Program(env=env) as app:
+                splash = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], env=env,
+                                                capture_output=True, text=True).stdout.strip()
+                self.assertTrue(e2e.poll(splash, timeout=10), "the splash screen did not appear")
+                server.close()
+                self.assertIsNotNone(app.wait_exit(10), "the program outlived its display")
+                self.assertNotEqual(app.proc.returncode, 0)
+                self.assertEqual(app.stderr().splitlines(), ["kirmavo: lost the connection to the display"])
+        finally:
+            server.close()
 
 
 class NoX11(unittest.TestCase):
