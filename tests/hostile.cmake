@@ -6,3 +6,6 @@ kirmavo_e2e(test_hostile)
 
 # Every section on a display smaller than its screens.
 kirmavo_e2e(test_small_display NAME e2e_small_display ENV KIRMAVO_E2E_DISPLAY_SIZE=640x480)
+
+# Bursts of clicks at the X server's pace across the directory and the profiles.
+kirmavo_e2e(test_click_storm TIMEOUT 120)

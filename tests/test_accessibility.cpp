@@ -113,7 +113,7 @@ class AccessibilityTest : public QObject {
     press(childNamed(about, QStringLiteral("Назад в главное меню")));
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form2); }));
     press(exit);  // a screen reader that has not caught up
-    QTest::qWait(50);
+    QVERIFY(queueDrained());
     QVERIFY(h.exits.empty());
     QVERIFY(h.shown(Form2));
   }
@@ -152,7 +152,7 @@ class AccessibilityTest : public QObject {
     h.shell.start();
     Form &splash = h.form(Form1);
     QTest::keyClick(&splash.widget(), Qt::Key_Return);
-    QTest::qWait(50);
+    QVERIFY(queueDrained());
     QVERIFY(!h.shown(Form2));
     QCOMPARE(splash.widget().focusedControl(), -1);
 

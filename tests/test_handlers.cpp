@@ -78,6 +78,18 @@ class HandlersTest : public QObject {
  private slots:
   void everyScreenIsReachedFromTheSplash() { QCOMPARE(int(distances().size()), kFormCount); }
 
+  // Each screen's definition is found by its id, whatever order its table
+  // keeps them in; a profile's look-up refuses a screen that is none.
+  void definitionsAreFoundById() {
+    for (int id = Form1; id <= kFormCount; ++id) {
+      const ScreenDef &def = screens::catalogue().definition(FormId(id));
+      QCOMPARE(int(def.id), id);
+      QCOMPARE(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())), QStringLiteral("Form%1").arg(id));
+    }
+    for (int id = Form4; id <= Form16; ++id) QCOMPARE(int(screens::profile(FormId(id)).id), id);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, screens::profile(Form3));
+  }
+
   // A twin is what the pointer reveals on a control that then lies over it
   // and takes its click; the row that names a twin says exactly that.
   void twinsAreWhatThePointerReveals() {

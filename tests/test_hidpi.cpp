@@ -56,7 +56,13 @@ class HiDpiTest : public QObject {
   void aScreenDecodesOnlyThePicturesOfItsRatio() {
     Harness h;
     for (int id = Form1; id <= Form20; ++id) h.open(FormId(id));
-    QTest::qWait(300);  // the pictures of the next screens, in idle moments
+    // The pictures of every screen, those decoded in idle moments too.
+    const auto allDecoded = [&h] {
+      for (int id = Form1; id <= Form20; ++id)
+        if (!picturesDecoded(h.shell, FormId(id), ratio())) return false;
+      return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allDecoded(), 5000);
     const QStringList decoded = h.shell.pictures().decoded();
     QVERIFY(decoded.size() >= 30);
     const QString suffix = QLatin1Char('@') + QString::number(ratio()) + QLatin1Char('x');

@@ -1,11 +1,38 @@
 // The registry, Show/Hide/End and the failure rule, on real (offscreen) windows.
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "testsupport.h"
 
 using namespace kirmavo;
 using namespace kirmavo::testing;
+
+namespace {
+
+// The program's screens with one screen's definition changed.
+ui::ScreenDef altered;
+ui::Catalogue alteredCatalogue(ui::ScreenDef def) {
+  altered = std::move(def);
+  ui::Catalogue screens = screens::catalogue();
+  screens.definition = [](FormId id) -> const ui::ScreenDef & {
+    return id == altered.id ? altered : screens::catalogue().definition(id);
+  };
+  return screens;
+}
+
+// A shell of a catalogue, with what it reported and how it ended.
+struct Outcome {
+  std::vector<int> exits;
+  QStringList reports;
+  void watch(Shell &shell) {
+    shell.setExitHook([this](int status) { exits.push_back(status); });
+    shell.setReportHook([this](const QString &report) { reports << report; });
+  }
+};
+
+}  // namespace
 
 class ShellTest : public QObject {
   Q_OBJECT
@@ -71,7 +98,13 @@ class ShellTest : public QObject {
       return false;
     });
     QTRY_VERIFY(menu.widget().isVisible());
-    QTest::qWait(300);  // its first frame, then the idle moments after it
+    // Its first frame, then the idle work for the screens it opens, down to
+    // their pictures.
+    const std::vector<FormId> next = h.shell.catalogue().nextScreens(Form2);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(next.begin(), next.end(),
+                    [&](FormId id) { return picturesDecoded(h.shell, id, menu.widget().devicePixelRatioF()); }),
+        5000);
     int visible = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) visible += w->isVisible();
     QCOMPARE(visible, 1);
@@ -104,6 +137,29 @@ class ShellTest : public QObject {
     QCOMPARE(tv.widget().geometry(), where);
     QVERIFY(tv.widget().windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(tv.widget().grab().toImage(), before);
+  }
+
+  // A click that the window system queued for a screen before it was hidden,
+  // or before another screen was shown over it, arrives late: it runs
+  // nothing, and the one screen in front stays the only one.
+  void aLateClickOnAScreenNotInFrontDoesNothing() {
+    Harness h;
+    Form &directory = h.open(Form3);
+    h.shell.run([&] { directory.switchTo(Form4); });
+    click(directory, "Label3");  // a name, on the hidden directory
+    QVERIFY(!h.shown(Form11));
+    QVERIFY(h.shown(Form4));
+
+    Form &menu = h.open(Form2);
+    h.shell.run([&] { menu.show(Form20); });  // "E X I T": the about screen over the menu
+    menu.setVisible("Image18", true);         // the residents' entry, as the pointer shows it
+    click(menu, "Image18");
+    QVERIFY(!h.shown(Form3));
+    QVERIFY(h.shown(Form2) && h.shown(Form20));
+    // In front again, the menu takes its clicks.
+    h.shell.run([&] { h.form(Form20).switchTo(Form2); });
+    click(menu, "Image18");
+    QVERIFY(h.shown(Form3));
   }
 
   // A failing step ends its handler and the program; steps already done stay
@@ -210,6 +266,52 @@ class ShellTest : public QObject {
     QCOMPARE(h.exits, std::vector<int>{0});
     QVERIFY(!h.form(Form2).widget().isVisible());
     QVERIFY(!h.form(Form1).widget().isVisible());
+  }
+
+  // What the shell does between the user's events, getting the next screens
+  // ready, fails as a handler does: reported, and the program ends.
+  void idleWorkGoesThroughTheFailureRule() {
+    static bool failing = false;
+    ui::Catalogue screens = screens::catalogue();
+    screens.nextScreens = [](FormId id) {
+      if (failing) throw std::runtime_error("the next screens are unknown");
+      return screens::catalogue().nextScreens(id);
+    };
+    Shell shell(screens);
+    Outcome outcome;
+    outcome.watch(shell);
+    shell.start();
+    failing = true;  // from the splash screen's first idle moment on
+    auto reset = qScopeGuard([] { failing = false; });
+    QTRY_COMPARE(outcome.exits, std::vector<int>{1});
+    QCOMPARE(outcome.reports, QStringList{QStringLiteral("the next screens are unknown")});
+  }
+
+  // A screen's player is known by its own row: a failing close names it, and
+  // a second player row, which nothing would make or close, is refused.
+  void aScreensPlayerIsItsOneRow_data() {
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("renamed") << false << "close Form3.WindowsMediaPlayer7 failed";
+    QTest::newRow("a second") << true << "More than one player on Form3: WindowsMediaPlayer7 and WindowsMediaPlayer2";
+  }
+  void aScreensPlayerIsItsOneRow() {
+    QFETCH(bool, second);
+    QFETCH(QString, report);
+    ui::ScreenDef directory = screens::catalogue().definition(Form3);
+    for (ui::Control &c : directory.controls)
+      if (c.kind == ui::Kind::Player) c.name = "WindowsMediaPlayer7";
+    if (second) directory.controls.push_back({.name = "WindowsMediaPlayer2", .kind = ui::Kind::Player});
+    Shell shell(alteredCatalogue(directory), [](const QString &file) { return std::make_unique<FakePlayer>(file); });
+    Outcome outcome;
+    outcome.watch(shell);
+    shell.setFaultHook([](Operation op, const QString &target) {
+      return op == Operation::ClosePlayer && target == QLatin1String("Form3.WindowsMediaPlayer7");
+    });
+    shell.run([&] { shell.show(Form3); });
+    if (!second) click(*shell.instance(Form3), "Image1");  // the back arrow closes the player first
+    QCOMPARE(outcome.exits, std::vector<int>{1});
+    QCOMPARE(outcome.reports, QStringList{report});
   }
 };
 

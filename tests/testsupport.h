@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "shell/form.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 
 namespace kirmavo::testing {
 
@@ -65,6 +67,24 @@ struct Harness {
     return f && f->widget().isVisible();
   }
 };
+
+// Waits, up to a deadline, until everything queued before the call has run:
+// a marker queued behind it has come through. What a test then finds not
+// done was not merely still on its way.
+inline bool queueDrained(int timeoutMs = 5000) {
+  QObject marker;
+  bool reached = false;
+  QTimer::singleShot(0, &marker, [&reached] { reached = true; });
+  return QTest::qWaitFor([&reached] { return reached; }, timeoutMs);
+}
+
+// Every picture of a screen, those it shows later too, decoded at a ratio:
+// the last thing the shell does ahead for a screen it wants ready.
+inline bool picturesDecoded(Shell &shell, FormId id, qreal ratio) {
+  for (std::string_view name : ui::picturesOf(shell.catalogue().definition(id)))
+    if (!shell.pictures().isDecoded(name, ratio)) return false;
+  return true;
+}
 
 inline QPoint centreOf(Form &f, std::string_view control) {
   const int i = f.definition().indexOf(control);

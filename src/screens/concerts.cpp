@@ -22,7 +22,7 @@ const ScreenDef &concerts() {
       .pictureName = std::string(kBanner),
       .controls = {
           {.name = "Text47", .kind = Kind::TextBox, .rect = {120, 2640, 12135, 2535}, .textFile = "concerts.txt",
-           .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .tabIndex = 0, .role = Role::TextBox,
+           .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .role = Role::TextBox,
            .accessibleName = "Афиша концертов", .accessibleDescription = "Даты и города концертов шоу Vostrel",
            .readingOrder = 3},
           backArrow("Image1", 120, 2160, 2),
@@ -30,7 +30,7 @@ const ScreenDef &concerts() {
            .shape = ShapeStyle::RoundedRectangle, .borderColor = 0x000000FF},
           {.name = "Label1", .kind = Kind::Label, .rect = {2880, 1920, 10335, 375},
            .caption = shorttext::booking,
-           .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre, .tabIndex = 1,
+           .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre,
            .role = Role::Text, .readingOrder = 1},
       },
       .handlers = {

@@ -6,7 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -72,9 +74,9 @@ ScreenDef makeChiefProfile() {
       .controls = {
           allResidents("Image5", {360, 5160, 1635, 285}, 7, "form4-button.gif"),
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = kChiefBiography,
-           .foreColor = kWhite, .alignment = Alignment::Centre, .tabIndex = 1, .role = Role::Text, .readingOrder = 6},
+           .foreColor = kWhite, .alignment = Alignment::Centre, .role = Role::Text, .readingOrder = 6},
           {.name = "Label2", .kind = Kind::Label, .rect = {-120, 720, 2655, 495}, .caption = residentName(Form4),
-           .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre, .tabIndex = 0,
+           .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre,
            .role = Role::Text, .readingOrder = 2},
           {.name = "Image4", .kind = Kind::Image, .rect = {600, 360, 1125, 210}, .picture = "form4-heading.gif",
            .role = Role::Picture, .accessibleName = "RESIDENTS", .accessibleDescription = "Золотая надпись RESIDENTS",
@@ -133,7 +135,10 @@ const ScreenDef &profile(FormId id) {
     return chief;
   }
   static const auto pages = makePages();
-  return pages.at(std::size_t(id - Form5));
+  // By id, not by place in the table: the pages' rows may come in any order.
+  const auto page = std::find_if(pages.begin(), pages.end(), [id](const ScreenDef &def) { return def.id == id; });
+  if (page == pages.end()) throw std::out_of_range("not a profile: Form" + std::to_string(int(id)));
+  return *page;
 }
 
 // clang-format on

@@ -16,10 +16,10 @@ constexpr Colour kLightYellow = 0x0080FFFF;
 
 // Every name: a centred light-yellow label over a red rounded frame, read as
 // a button; the screen reader reads the top row, the centre, the bottom row.
-Control name(std::string_view label, Twips rect, Font font, int tabIndex, int readingOrder,
+Control name(std::string_view label, Twips rect, Font font, int readingOrder,
              std::string_view caption) {
   return {.name = label, .kind = Kind::Label, .rect = rect, .caption = caption, .foreColor = kLightYellow,
-          .font = font, .alignment = Alignment::Centre, .tabIndex = tabIndex, .role = Role::Button,
+          .font = font, .alignment = Alignment::Centre, .role = Role::Button,
           .accessibleDescription = "Страница резидента", .readingOrder = readingOrder};
 }
 
@@ -42,22 +42,22 @@ const ScreenDef &residents() {
       .picture = "form3-banner.jpg",
       .pictureName = std::string(kBanner),
       .controls = {
-          {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {1080, 1320, 15, 15}, .tabIndex = 13,
+          {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {1080, 1320, 15, 15},
            .media = "02-Mother.mp3"},
           backArrow("Image1", 120, 2160, 14),
-          name("Label13", {2400, 2040, 1695, 495}, bold(8.25), 12, 9, "Илья Вечеров"),
-          name("Label12", {4320, 2040, 1695, 495}, bold(8.25), 11, 10, "Стёпа «Абонент» Звонарёв"),
-          name("Label11", {6240, 2040, 1695, 495}, bold(8.25), 10, 11, "Арсений «Чемпион» Гантелин"),
-          name("Label10", {8160, 2040, 1695, 495}, bold(8.25), 9, 12, "Глеб Облачков"),
-          name("Label9", {10080, 2040, 1695, 495}, bold(8.25), 8, 13, "Эмиль Зонтиков"),
-          name("Label8", {10080, 0, 1695, 495}, bold(8.25), 7, 6, "Вадим \"Шпаргалка\" Листиков"),
-          name("Label7", {8160, 0, 1695, 495}, bold(8.25), 6, 5, "Гена «Аккорд» Переборов"),
-          name("Label6", {6240, 0, 1695, 495}, kDefaultFont, 5, 4, "Макар Добродушенко (Весёлый хутор)"),
-          name("Label5", {4320, 0, 1695, 495}, bold(8.25), 4, 3, "Богдан Пампух (Весёлый хутор)"),
-          name("Label4", {2400, 0, 1695, 495}, bold(8.25), 3, 2, "Аполлон Шарфиков"),
-          name("Label3", {480, 0, 1695, 495}, bold(9.75), 2, 1, "Лев Шляпкин"),
-          name("Label2", {4800, 1080, 2655, 495}, bold(13.5), 1, 7, "Шеф"),
-          name("Label1", {480, 2040, 1695, 495}, bold(8.25), 0, 8, "Толя «Устав» Кирзов"),
+          name("Label13", {2400, 2040, 1695, 495}, bold(8.25), 9, "Илья Вечеров"),
+          name("Label12", {4320, 2040, 1695, 495}, bold(8.25), 10, "Стёпа «Абонент» Звонарёв"),
+          name("Label11", {6240, 2040, 1695, 495}, bold(8.25), 11, "Арсений «Чемпион» Гантелин"),
+          name("Label10", {8160, 2040, 1695, 495}, bold(8.25), 12, "Глеб Облачков"),
+          name("Label9", {10080, 2040, 1695, 495}, bold(8.25), 13, "Эмиль Зонтиков"),
+          name("Label8", {10080, 0, 1695, 495}, bold(8.25), 6, "Вадим \"Шпаргалка\" Листиков"),
+          name("Label7", {8160, 0, 1695, 495}, bold(8.25), 5, "Гена «Аккорд» Переборов"),
+          name("Label6", {6240, 0, 1695, 495}, kDefaultFont, 4, "Макар Добродушенко (Весёлый хутор)"),
+          name("Label5", {4320, 0, 1695, 495}, bold(8.25), 3, "Богдан Пампух (Весёлый хутор)"),
+          name("Label4", {2400, 0, 1695, 495}, bold(8.25), 2, "Аполлон Шарфиков"),
+          name("Label3", {480, 0, 1695, 495}, bold(9.75), 1, "Лев Шляпкин"),
+          name("Label2", {4800, 1080, 2655, 495}, bold(13.5), 7, "Шеф"),
+          name("Label1", {480, 2040, 1695, 495}, bold(8.25), 8, "Толя «Устав» Кирзов"),
           frame("Shape13", {4800, 960, 2655, 735}),
           frame("Shape12", {8160, -480, 1695, 1095}),
           frame("Shape11", {10080, -480, 1695, 1095}),

@@ -20,8 +20,8 @@ const ScreenDef &splash() {
       .icon = true,
       .controls = {
           {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {120, 4680, 240, 240},
-           .tabIndex = 1, .media = "08-Miami.mp3"},
-          {.name = "Label1", .kind = Kind::Label, .rect = {2760, 2280, 1215, 495}, .tabIndex = 0,
+           .media = "08-Miami.mp3"},
+          {.name = "Label1", .kind = Kind::Label, .rect = {2760, 2280, 1215, 495},
            .role = Role::Button, .accessibleName = "start",
            .accessibleDescription = "Войти в программу: открывает главное меню", .readingOrder = 3},
           {.name = "Image2", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form1-highlight.jpg",

@@ -19,7 +19,7 @@ const ScreenDef &tvShow() {
       .backColor = kSystemWindowText,
       .controls = {
           {.name = "Text47", .kind = Kind::TextBox, .rect = {240, 4080, 7815, 2655}, .textFile = "tvshow.txt",
-           .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .tabIndex = 0, .role = Role::TextBox,
+           .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .role = Role::TextBox,
            .accessibleName = "О телеверсии шоу", .accessibleDescription = "Как и когда выходит телеверсия шоу Vostrel",
            .readingOrder = 6},
           backArrow("Image5", 240, 3720, 5),

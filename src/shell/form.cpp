@@ -11,6 +11,15 @@ namespace kirmavo {
 
 Form::Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players)
     : shell_(shell), def_(def), state_(def) {
+  // A screen plays one piece of music, and its handlers close "the" player:
+  // a second player row would be made and closed by nothing.
+  for (const ui::Control &c : def_.controls) {
+    if (c.kind != ui::Kind::Player) continue;
+    if (!playerRow_.empty())
+      throw RuntimeError("More than one player on " + name().toStdString() + ": " + std::string(playerRow_) + " and " +
+                         std::string(c.name));
+    playerRow_ = c.name;
+  }
   makePlayer(players);
   widget_ = std::make_unique<ui::ScreenWidget>(def, state_, *this, shell.pictures());
   // Made as it will be shown: Qt makes a window anew at its next Show when
@@ -22,8 +31,8 @@ Form::Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players)
 Form::~Form() = default;
 
 void Form::makePlayer(const PlayerFactory &players) {
-  for (const ui::Control &c : def_.controls)
-    if (c.kind == ui::Kind::Player && players && !player_) player_ = players(ui::qstr(c.media));
+  if (playerRow_.empty() || !players || player_) return;
+  player_ = players(ui::qstr(def_.controls[std::size_t(def_.indexOf(playerRow_))].media));
 }
 
 QString Form::name() const {
@@ -75,7 +84,8 @@ void Form::show(FormId target) {
 }
 
 void Form::closePlayer() {
-  shell_.check(Operation::ClosePlayer, name() + QStringLiteral(".WindowsMediaPlayer1"));
+  if (playerRow_.empty()) throw RuntimeError("Object required: " + name().toStdString() + ": no player");
+  shell_.check(Operation::ClosePlayer, target(playerRow_));
   if (player_) player_->close();
 }
 
@@ -105,6 +115,9 @@ void Form::placeTopmost() {
 }
 
 void Form::deliver(int control, ui::Event event) {
+  // Clicks come at the window system's pace: one queued before this screen
+  // was hidden, or before another was shown over it, reaches no handler.
+  if (!shell_.inFront(id())) return;
   const std::string_view target = control < 0 ? def_.name : def_.controls[std::size_t(control)].name;
   if (const ui::Action *action = def_.handlerFor(target, event))
     shell_.run([this, action, target] { ui::perform(*action, *this, def_, target); });

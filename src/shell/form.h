@@ -54,6 +54,7 @@ class Form final : public ui::EventSink, public ui::Verbs {
   Shell &shell_;
   const ui::ScreenDef &def_;
   ui::ScreenState state_;
+  std::string_view playerRow_;  // the name of the screen's one player row, if it has one
   std::unique_ptr<MusicPlayer> player_;
   std::unique_ptr<ui::ScreenWidget> widget_;
 };

@@ -233,7 +233,9 @@ namespace {
 // own words; the program plays silence instead and says nothing.
 bool quiet(const QMessageLogContext &context, const QString &message) {
   const char *category = context.category ? context.category : "";
+  // Without a runtime folder Qt uses one of its own, and says so.
   return qstrncmp(category, "qt.multimedia", 13) == 0 || qstrncmp(category, "qt.qpa.", 7) == 0 ||
+         message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
          QThread::currentThread()->objectName() == QLatin1String("kirmavo-media") ||
          message.startsWith(QLatin1String("PulseAudioService")) || message.startsWith(QLatin1String("GStreamer"));
 }
@@ -255,8 +257,11 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     _exit(2);
   }
   if (message.contains(QLatin1String("X11 connection broke"))) {
+    // Qt ends the program next; ended here, nothing that still talks to the
+    // display on the way out adds its own lines.
     std::fprintf(stderr, "kirmavo: lost the connection to the display\n");
-    return;
+    std::fflush(stderr);
+    _exit(1);
   }
   if (quiet(context, message) || type == QtDebugMsg || type == QtInfoMsg) return;
   std::fprintf(stderr, "kirmavo: %s\n", qPrintable(message));

@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <cstdio>
 
 #include "media/musicplayer.h"
 #include "shell/form.h"
@@ -14,6 +16,8 @@
 namespace kirmavo {
 
 namespace {
+
+constexpr int kLeastDepth = 16;
 
 // The shown screen in front: the active one, else the shown one with the
 // highest number (the about screen covers the main menu).
@@ -44,12 +48,27 @@ int runProgram(int argc, char **argv, const ui::Catalogue &screens, const std::f
   // large block is freed, and freed pictures then stay in the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   platform::preferX11();
+  // The audio library writes its complaints (a home folder it cannot use, no
+  // cookie) to the terminal, though the program plays on, or silently, as
+  // with any sound trouble: to the system log with them, unless the user
+  // asks for the library's log.
+  if (!qEnvironmentVariableIsSet("PULSE_LOG") && !qEnvironmentVariableIsSet("PULSE_LOG_SYSLOG"))
+    qputenv("PULSE_LOG_SYSLOG", "1");
   platform::installMessageHandler();
   SingleInstance instance;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kirmavo"));
   QApplication::setQuitOnLastWindowClosed(false);
   ui::installAccessibility();
+  // With fewer colours than this Qt paints nothing at all: every screen
+  // would be black. Say why instead.
+  if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->depth() < kLeastDepth) {
+    std::fprintf(stderr,
+                 "kirmavo: the display's colour depth is %d bits, too low for the program's pictures: "
+                 "it needs at least %d (start the X server with 24-bit colour)\n",
+                 screen->depth(), kLeastDepth);
+    return 2;
+  }
 
   if (!instance.claim()) return 0;  // the running one comes to the front instead
 

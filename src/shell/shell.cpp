@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -44,13 +45,14 @@ Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(s
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
   pointerSettled_.setSingleShot(true);
   pointerSettled_.setInterval(kAfterTheFrameMs);
+  // Idle work, like a handler, runs under the failure rule.
   QObject::connect(&pointerSettled_, &QTimer::timeout, &alive_, [this] {
     pointerOpens_ = pointerOn_;
-    settle();
+    run([this] { settle(); });
   });
   wake_.setSingleShot(true);
-  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { settle(); });
-  platform::followDisplay(alive_, [this] { placeAgain(); });
+  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { run([this] { settle(); }); });
+  platform::followDisplay(alive_, [this] { run([this] { placeAgain(); }); });
 }
 
 void Shell::placeAgain() {
@@ -81,6 +83,7 @@ Form &Shell::show(FormId id) {
   if (pointerOn_ == id) pointerOn_.reset();
   if (pointerOpens_ == id) pointerOpens_.reset();
   s.shownAt = std::chrono::steady_clock::now();
+  s.showOrder = ++shows_;
   s.hiddenAt.reset();
   s.holdsPixels = true;
   platform::showActive(s.form->widget());
@@ -137,7 +140,7 @@ void Shell::settleSoon() {
   // In an idle moment: the user's events come first.
   QTimer::singleShot(0, &alive_, [this] {
     settleQueued_ = false;
-    settle();
+    run([this] { settle(); });
   });
 }
 
@@ -230,6 +233,14 @@ void Shell::end() {
 Form *Shell::instance(FormId id) const {
   const Screen &s = screens_.at(std::size_t(id - 1));
   return s.shownOnce ? s.form.get() : nullptr;
+}
+
+bool Shell::inFront(FormId id) const {
+  const auto shown = [](const Screen &s) { return s.shownOnce && s.form->widget().isVisible(); };
+  const Screen &candidate = screens_.at(std::size_t(id - 1));
+  if (!shown(candidate)) return false;
+  return std::none_of(screens_.begin(), screens_.end(),
+                      [&](const Screen &s) { return shown(s) && s.showOrder > candidate.showOrder; });
 }
 
 void Shell::check(Operation op, const QString &target) const {

@@ -67,6 +67,11 @@ class Shell {
   void placeAgain();
 
   Form *instance(FormId id) const;  // null until its first Show
+  // The screen is shown and none shown after it is: the one the user sees
+  // and the only one whose events run handlers. A click that the window
+  // system sent to a screen just before it was hidden, or covered by the
+  // about screen, arrives late and must do nothing.
+  bool inFront(FormId id) const;
   // The decoded pictures that the screens draw.
   ui::Pictures &pictures() { return pictures_; }
   bool ended() const { return ended_; }
@@ -90,6 +95,7 @@ class Shell {
     bool framed = false;                                            // its first frame has been on the display
     bool holdsPixels = false;                                       // its window holds its painted pixels
     std::chrono::steady_clock::time_point shownAt;                  // its last Show
+    unsigned showOrder = 0;                                         // the number of Shows before its last
     std::optional<std::chrono::steady_clock::time_point> hiddenAt;  // since its last Show
   };
 
@@ -124,6 +130,7 @@ class Shell {
   bool ended_ = false;
   int exitStatus_ = 0;
   int depth_ = 0;
+  unsigned shows_ = 0;
 };
 
 }  // namespace kirmavo

@@ -107,7 +107,6 @@ struct Control {
   ShapeStyle shape = ShapeStyle::Rectangle;
   Colour borderColor = kBlack;
   int borderWidth = 1;
-  int tabIndex = 0;
   std::string_view media{};  // a player's music file, in the installation folder
   // A highlighted twin that shows while the pointer is on this control and
   // takes its click.

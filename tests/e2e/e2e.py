@@ -28,6 +28,18 @@ def poll(predicate, timeout=5.0, step=0.02):
         time.sleep(step)
 
 
+def holds(predicate, seconds, step=0.02):
+    """Whether predicate stays true, checked over and over, for the next
+    seconds: for what must not happen, stopping at the first time it does."""
+    return not poll(lambda: not predicate(), timeout=seconds, step=step)
+
+
+def changed(region, before, timeout=5.0):
+    """Waits until the screen's pixels in region (left, top, right, bottom)
+    differ from before, an image of them; whether they did."""
+    return poll(lambda: screenshot().crop(region).tobytes() != before.tobytes(), timeout)
+
+
 def visible_window(name):
     """The id of the visible window titled exactly name, or None."""
     out = sh("xdotool", "search", "--onlyvisible", "--name", f"^{name}$", check=False)
@@ -136,6 +148,7 @@ class Program:
     def __init__(self, *args, env=None, binary=BIN):
         e = dict(os.environ)
         e.update(env or {})
+        e = {k: v for k, v in e.items() if v is not None}  # None: not set at all
         self.proc = subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                      text=True, env=e)
 

@@ -15,8 +15,14 @@ FAULTY = os.environ["KIRMAVO_FAULTY"]
 
 
 def unlock(app):
+    ox, oy = app.origin("Form2")
+    x, y = ENTRIES["AFISHA"]
+    entry = (ox + x - 10, oy + y - 5, ox + x + 10, oy + y + 5)
+    before = e2e.screenshot().crop(entry)
     app.click_on("Form2", *LOGO)
-    time.sleep(0.1)
+    # The entries appear.
+    if not e2e.changed(entry, before):
+        raise AssertionError("the logo's click showed no entries")
 
 
 def open_afisha(app):
@@ -97,8 +103,8 @@ class FailureRule(unittest.TestCase):
                     box = e2e.visible_window(BOX_TITLE)
                 self.assertIsNotNone(box, f"no report on the display; status {app.proc.poll()}")
                 # The report stays up, in front, and the program waits for it.
-                time.sleep(0.5)
-                seen |= e2e.shown_screens()
+                e2e.holds(lambda: not (seen.update(e2e.shown_screens()) or seen & never) and app.proc.poll() is None,
+                          0.5)
                 self.assertFalse(seen & never, f"shown after the failing step: {seen & never}")
                 self.assertIsNone(app.proc.poll(), "ended before the user closed the report")
                 self.assertEqual(e2e.sh("xdotool", "getwindowpid", box).strip(), str(app.proc.pid))

@@ -7,7 +7,6 @@ import math
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 
 from PIL import Image, ImageChops
@@ -50,13 +49,15 @@ def render(form, scale, *steps):
         return Image.open(out).convert("RGB")
 
 
-def photograph(app, name):
-    """The window as the display shows it, with the pointer off every window."""
+def photograph(app, name, drawn):
+    """The window as the display shows it, with the pointer off every window:
+    once it shows what the renderer drew, or as it is at the deadline."""
     window = app.window(name)
     e2e.move(1, 1)
-    time.sleep(0.3)
     x, y, w, h = e2e.geometry(window)
-    return e2e.screenshot().crop((x, y, x + w, y + h))
+    shot = lambda: e2e.screenshot().crop((x, y, x + w, y + h))
+    return e2e.poll(lambda: (lambda s: s if s.size == drawn.size and not ImageChops.difference(s, drawn).getbbox()
+                                       else None)(shot()), timeout=3) or shot()
 
 
 def detail(image, scale):
@@ -135,7 +136,9 @@ class DenseDisplay(unittest.TestCase):
             s = float(scale)
             with self.subTest(scale=scale), e2e.Program(env={"QT_SCALE_FACTOR": scale}) as app:
                 x, y, w, h = e2e.geometry(app.window("Form1"))
-                time.sleep(0.5)  # painted and taking the pointer
+                ring = (x + device(RING[0], s), y + device(RING[1], s))
+                # Painted: the ring grey, as it starts.
+                self.assertTrue(e2e.poll(lambda: 30 < e2e.screenshot().getpixel(ring)[0] < 120, timeout=3))
                 dw, dh = e2e.display_size()
                 self.assertEqual((w, h), (native(448, s), native(336, s)))
                 self.assertLessEqual(abs(x - (dw - w) / 2), 1)
@@ -147,7 +150,6 @@ class DenseDisplay(unittest.TestCase):
                 first_x, first_y = device(left, s), device(top, s)
                 last_x, last_y = device(left + width, s) - 1, device(top + height, s) - 1
                 mid_x, mid_y = device(left + width // 2, s), device(top + height // 2, s)
-                ring = (x + device(RING[0], s), y + device(RING[1], s))
                 for where, px, py, on in (("first column", first_x, mid_y, True),
                                           ("column before", first_x - 1, mid_y, False),
                                           ("last column", last_x, mid_y, True),
@@ -183,22 +185,23 @@ class DenseDisplay(unittest.TestCase):
     def test_screens_are_drawn_at_the_device_resolution(self):
         for scale in SCALES:
             with e2e.Program(env={"QT_SCALE_FACTOR": scale}) as app:
-                shots = {"Form1": (photograph(app, "Form1"), 1, ())}
+                take = lambda name, form, steps: (photograph(app, name, render(form, scale, *steps)), form, steps)
+                shots = {"Form1": take("Form1", 1, ())}
                 self.at(app, "Form1", scale, *WORD[:2])
                 e2e.sh("xdotool", "click", "1")
                 self.at(app, "Form2", scale, *LOGO)
                 e2e.sh("xdotool", "click", "1")
-                shots["Form2"] = (photograph(app, "Form2"), 2, ("click:Image2",))
+                shots["Form2"] = take("Form2", 2, ("click:Image2",))
                 self.at(app, "Form2", scale, *ABOUT_LABEL)
                 e2e.sh("xdotool", "click", "1")
-                shots["Form20"] = (photograph(app, "Form20"), 20, ())
+                shots["Form20"] = take("Form20", 20, ())
                 self.at(app, "Form20", scale, 442, 353)  # the back arrow
                 e2e.sh("xdotool", "click", "1")
                 x, y = ENTRIES["RESIDENTS"]
                 self.at(app, "Form2", scale, x, y)
                 self.at(app, "Form2", scale, x + 2, y)
                 e2e.sh("xdotool", "click", "1")
-                shots["Form3"] = (photograph(app, "Form3"), 3, ())
+                shots["Form3"] = take("Form3", 3, ())
 
             for name, (shot, form, steps) in shots.items():
                 with self.subTest(scale=scale, screen=name):

@@ -12,7 +12,7 @@ import unittest
 
 import e2e
 import xprobe
-from tour import BACK, ENTRIES, PHOTO, back, open_section, to_menu
+from tour import BACK, ENTRIES, EXIT_LABEL, PHOTO, back, open_section, to_menu
 
 # The text boxes, in screen pixels: left, top, width, height.
 TEXT_BOXES = {"Form17": ("AFISHA", (8, 176, 809, 169)), "Form18": ("TV-SHOW", (16, 272, 521, 177))}
@@ -36,11 +36,13 @@ def xdo(*args):
     e2e.sh("xdotool", *map(str, args))
 
 
-def copied():
-    """What ctrl+c in the focused text box puts on the clipboard."""
+def copied(unlike=""):
+    """What ctrl+c in the focused text box puts on the clipboard: once it is
+    something other than unlike, or as it is at the deadline."""
     xdo("key", "--clearmodifiers", "ctrl+c")
-    time.sleep(0.2)
-    return e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+    clipboard = lambda: e2e.sh("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING", check=False)
+    return e2e.poll(lambda: (lambda text: text if text.strip() and text != unlike else None)(clipboard()),
+                    timeout=2) or clipboard()
 
 
 class TextBoxes(unittest.TestCase):
@@ -58,7 +60,6 @@ class TextBoxes(unittest.TestCase):
                     xdo("mousemove", x + 20 * step, y + 8 * step)
                     time.sleep(0.02)
                 xdo("mouseup", 1)
-                time.sleep(0.1)
                 selected = copied()
                 self.assertTrue(selected.strip())
                 # Press on the selection and leave the box upwards, 2 px at a
@@ -70,12 +71,11 @@ class TextBoxes(unittest.TestCase):
                     xdo("mousemove", sx, yy)
                     time.sleep(0.01)
                 xdo("mouseup", 1)
-                time.sleep(0.3)
-                self.assertTrue(e2e.poll(xprobe.pointer_grab_free, timeout=1.0),
+                self.assertTrue(e2e.poll(xprobe.pointer_grab_free, timeout=2.0),
                                 "the program holds the pointer after the button went up")
                 # The press selected afresh, up to the top of the box: the old
                 # selection was not picked up and carried.
-                again = copied()
+                again = copied(unlike=selected)
                 self.assertTrue(again.strip())
                 self.assertNotEqual(again, selected, "the press on the selection started a drag")
                 self.assertIsNone(app.proc.poll())
@@ -89,8 +89,11 @@ class Buttons(unittest.TestCase):
         for button, ends in ((3, False), (2, False), (1, True)):
             with self.subTest(button=button), e2e.Program() as app:
                 to_menu(app)
+                ox, oy = app.origin("Form2")
+                head = (ox + HEAD_BAND[0] - 10, oy + HEAD_BAND[1] - 10, ox + HEAD_BAND[0] + 10, oy + HEAD_BAND[1] + 10)
+                before = e2e.screenshot().crop(head)
                 app.click_on("Form2", *PHOTO)
-                time.sleep(0.1)
+                self.assertTrue(e2e.changed(head, before), "the close-up did not appear")
                 app.move_on("Form2", *HEAD_BAND)
                 xdo("click", "--repeat", 2, "--delay", 60, button)
                 status = app.wait_exit(2)
@@ -115,8 +118,8 @@ class WindowManager(unittest.TestCase):
                 time.sleep(0.02)
             xdo("mouseup", 1)
             xdo("keyup", "alt")
-            time.sleep(0.3)
-            self.assertEqual(e2e.geometry(window), before, "Alt+drag moved the screen")
+            self.assertTrue(e2e.holds(lambda: e2e.geometry(window) == before, 0.3),
+                            f"Alt+drag moved the screen: {e2e.geometry(window)}")
             # The request: of the Motif functions, only closing.
             hints = e2e.sh("xprop", "-id", window, "_MOTIF_WM_HINTS")
             flags, functions = (int(v, 16) for v in re.findall(r"0x[0-9a-f]+", hints)[:2])
@@ -169,13 +172,85 @@ class SecondStart(unittest.TestCase):
             count = lambda: len(e2e.sh("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
                                        check=False).split())
             self.assertTrue(e2e.poll(lambda: count() == 2, timeout=10), "both starts show their splash screen")
-            time.sleep(0.5)
-            self.assertEqual(bus_processes() - buses, set(), "a bus was started for the program")
+            self.assertTrue(e2e.holds(lambda: bus_processes() - buses == set(), 0.5),
+                            f"a bus was started for the program: {bus_processes() - buses}")
         finally:
             for p in programs:
                 p.kill()
                 p.wait(5)
             shutil.rmtree(runtime, ignore_errors=True)
+
+
+class PrivateServer:
+    """An X server of its own, beside the session's, with a colour depth."""
+
+    def __init__(self, depth):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"1024x768x{depth}",
+                                      "-noreset", "-nolisten", "tcp"], pass_fds=(write,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()  # once it listens
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+        self.proc.wait(5)
+
+
+class OddEnvironments(unittest.TestCase):
+    def test_the_libraries_complaints_do_not_reach_the_user(self):
+        # What the environment lacks: the program runs as ever, its music
+        # where the audio server still lets it in, and says nothing.
+        nowhere = tempfile.mkdtemp(prefix="kirmavo-gone-")
+        os.rmdir(nowhere)
+        cases = [
+            ("HOME is not a folder", {"HOME": "/dev/null"}, True),
+            ("HOME does not exist", {"HOME": nowhere}, True),
+            ("no pulse cookie", {"PULSE_COOKIE": os.path.join(nowhere, "cookie")}, True),
+            ("no runtime folder", {"XDG_RUNTIME_DIR": None}, False),
+        ]
+        for what, env, music in cases:
+            with self.subTest(what), e2e.Program(env=env) as app:
+                app.window("Form1")
+                if music:
+                    self.assertGreater(e2e.record_rms(1.0), e2e.AUDIBLE, "the splash music")
+                to_menu(app)
+                open_section(app, "MULTIMEDIA", "Form19")  # a second player
+                back(app, "Form19")
+                app.click_on("Form2", *EXIT_LABEL)
+                app.window("Form20")
+                app.click_on("Form20", 640, 428)  # "E X I T"
+                self.assertEqual(app.wait_exit(5), 0)
+                self.assertEqual(app.stderr(), "")
+
+    def test_a_display_with_too_few_colours_is_named_in_one_line(self):
+        server = PrivateServer(8)
+        try:
+            run = subprocess.run([e2e.BIN], env={**os.environ, "DISPLAY": server.display}, capture_output=True,
+                                 text=True, timeout=20)
+        finally:
+            server.close()
+        self.assertEqual(run.returncode, 2, run.stderr)
+        self.assertEqual(run.stderr.splitlines(), [
+            "kirmavo: the display's colour depth is 8 bits, too low for the program's pictures: "
+            "it needs at least 16 (start the X server with 24-bit colour)"])
+
+    def test_the_display_gone_is_one_line(self):
+        server = PrivateServer(24)
+        try:
+            env = {**os.environ, "DISPLAY": server.display}
+            with e2e.Program(env=env) as app:
+                splash = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], env=env,
+                                                capture_output=True, text=True).stdout.strip()
+                self.assertTrue(e2e.poll(splash, timeout=10), "the splash screen did not appear")
+                server.close()
+                self.assertIsNotNone(app.wait_exit(10), "the program outlived its display")
+                self.assertNotEqual(app.proc.returncode, 0)
+                self.assertEqual(app.stderr().splitlines(), ["kirmavo: lost the connection to the display"])
+        finally:
+            server.close()
 
 
 class NoX11(unittest.TestCase):

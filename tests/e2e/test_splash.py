@@ -2,7 +2,6 @@
 the music, the click into the main menu, and ending by a close request."""
 import os
 import subprocess
-import time
 import unittest
 
 import e2e
@@ -23,7 +22,8 @@ class SplashEndToEnd(unittest.TestCase):
             try:
                 other_win = app.window("xmessage")
                 e2e.sh("xdotool", "windowactivate", "--sync", other_win, check=False)
-                time.sleep(0.3)
+                # Once the other program has painted its window.
+                e2e.poll(lambda: e2e.screenshot().getpixel((5, 5)) != (0, 0, 0))
                 shot = e2e.screenshot()
                 self.assertEqual(shot.getpixel((x + 5, y + 5)), (0, 0, 0), "Form1 went behind")
                 self.assertNotEqual(shot.getpixel((5, 5)), (0, 0, 0))
@@ -35,13 +35,11 @@ class SplashEndToEnd(unittest.TestCase):
             self.assertLess(e2e.screenshot().getpixel(ring)[0], 120, "the ring starts grey")
             self.assertGreater(e2e.record_rms(1.0), e2e.AUDIBLE, "the splash music plays")
 
+            red = lambda: (lambda r, g, _: r > 200 and g < 80)(*e2e.screenshot().getpixel(ring))
             app.move_on("Form1", 220, 168)
-            time.sleep(0.2)
-            r, g, _ = e2e.screenshot().getpixel(ring)
-            self.assertTrue(r > 200 and g < 80, "the ring turns red on the word")
+            self.assertTrue(e2e.poll(red, timeout=2), "the ring turns red on the word")
             app.move_on("Form1", 60, 60)
-            time.sleep(0.2)
-            self.assertLess(e2e.screenshot().getpixel(ring)[0], 120, "and grey off it")
+            self.assertTrue(e2e.poll(lambda: e2e.screenshot().getpixel(ring)[0] < 120, timeout=2), "and grey off it")
 
             app.click_on("Form1", 220, 168)
             self.assertTrue(e2e.poll(lambda: e2e.visible_window("Form2")), "the main menu opens")

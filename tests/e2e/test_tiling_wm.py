@@ -4,7 +4,6 @@ the close key on the tour, a screen tiled larger than itself, and a screen
 the user moved."""
 import json
 import os
-import time
 import unittest
 
 import e2e
@@ -80,22 +79,28 @@ class UnderI3(unittest.TestCase):
             width, height = SIZES["Form2"]
             self.assertTrue(e2e.poll(lambda: e2e.geometry(menu)[2] > width + 100 and e2e.geometry(menu)[3] > height + 100),
                             f"i3 did not enlarge the menu: {e2e.geometry(menu)}")
-            time.sleep(0.3)
             x, y, w, h = e2e.geometry(menu)
-            shot = e2e.screenshot()
             beyond = [(x + px, y + py) for px in range(width + 2, w, 37) for py in range(0, h, 29)]
             beyond += [(x + px, y + py) for px in range(0, width, 37) for py in range(height + 2, h, 29)]
             self.assertTrue(beyond)
-            lit = [p for p in beyond if shot.getpixel(p) != (0, 0, 0)]
+
+            def seen(shot):
+                lit = [p for p in beyond if shot.getpixel(p) != (0, 0, 0)]
+                inside = {shot.getpixel((x + px, y + py)) for px in range(0, width, 23) for py in range(0, height, 19)}
+                return lit, inside
+
+            # Once the enlarged window is painted, or as it is at the deadline.
+            lit, inside = e2e.poll(lambda: (lambda s: s if not s[0] and len(s[1]) > 10 else None)(seen(e2e.screenshot())),
+                                   timeout=3) or seen(e2e.screenshot())
             self.assertEqual(lit, [], "not black beyond the screen")
-            inside = {shot.getpixel((x + px, y + py)) for px in range(0, width, 23) for py in range(0, height, 19)}
             self.assertGreater(len(inside), 10, "the screen itself is not drawn")
             # A click beyond the screen is nobody's; the hotspots are where
             # they were on the screen.
             e2e.click(x + width + 50, y + height + 50)
-            time.sleep(0.3)
-            self.assertEqual(e2e.shown_screens(), {"Form2"})
             app.click_on("Form2", *ABOUT_LABEL)
+            # The about screen alone, opened by the click after it: the one
+            # beyond the screen opened nothing.
+            self.assertTrue(e2e.poll(lambda: e2e.shown_screens() == {"Form20"}), e2e.shown_screens())
             app.window("Form20")
             back(app, "Form20")
             open_section(app, "MULTIMEDIA", "Form19")
@@ -112,8 +117,8 @@ class UnderI3(unittest.TestCase):
             for entry, screen in SECTIONS[2:] * 2:
                 open_section(app, entry, screen)
                 back(app, screen)
-                time.sleep(0.3)
-                self.assertEqual(e2e.geometry(app.window("Form2"))[:2], (20, 30), f"after {screen}")
+                self.assertTrue(e2e.poll(lambda: e2e.geometry(app.window("Form2"))[:2] == (20, 30)),
+                                f"after {screen}: {e2e.geometry(app.window('Form2'))}")
             self.assertIsNone(app.proc.poll())
 
 
