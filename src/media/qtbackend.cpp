@@ -9,6 +9,7 @@
 
 #include <QAudioOutput>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMediaPlayer>
 #include <QMutex>
 #include <QThread>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <type_traits>
@@ -99,6 +102,45 @@ void withoutDeviceProviders() {
   });
 }
 
+// The length of the ID3v2 tags at the start of a track: texts and pictures
+// (a cover may take hundreds of megabytes), which the program never shows.
+qint64 leadingTagsLength(QFile &file) {
+  qint64 at = 0;
+  for (;;) {
+    unsigned char h[10];
+    if (!file.seek(at) || file.read(reinterpret_cast<char *>(h), 10) != 10 || std::memcmp(h, "ID3", 3) != 0) break;
+    if ((h[6] | h[7] | h[8] | h[9]) & 0x80) break;  // not a tag's size
+    const qint64 body = qint64(h[6]) << 21 | qint64(h[7]) << 14 | qint64(h[8]) << 7 | h[9];
+    const bool footer = h[5] & 0x10;
+    at += 10 + body + (footer ? 10 : 0);
+  }
+  return at;
+}
+
+// A track as the player reads it: the file after its leading tags. The media
+// stack reads a tag whole into memory, and copies its pictures, to report
+// them; the music never needs them.
+class UntaggedFile final : public QIODevice {
+ public:
+  explicit UntaggedFile(const QString &path) : file_(path) {}
+  bool open(OpenMode mode) override {
+    if (!file_.open(QIODevice::ReadOnly)) return false;
+    start_ = leadingTagsLength(file_);
+    return file_.seek(start_) && QIODevice::open(mode | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return std::max<qint64>(file_.size() - start_, 0); }
+  bool seek(qint64 at) override { return QIODevice::seek(at) && file_.seek(start_ + at); }
+
+ protected:
+  qint64 readData(char *data, qint64 most) override { return file_.read(data, most); }
+  qint64 writeData(const char *, qint64) override { return -1; }
+
+ private:
+  QFile file_;
+  qint64 start_ = 0;
+};
+
 // Lives on the media thread.
 class Track final : public QObject {
  public:
@@ -157,7 +199,9 @@ class Track final : public QObject {
         player_->setPosition(at);
       });
     }
-    player_->setSource(QUrl::fromLocalFile(path_));
+    source_ = std::make_unique<UntaggedFile>(path_);
+    if (!source_->open(QIODevice::ReadOnly)) return;  // silence
+    player_->setSourceDevice(source_.get(), QUrl::fromLocalFile(path_));
     player_->play();
   }
 
@@ -179,6 +223,7 @@ class Track final : public QObject {
     if (player_) player_->stop();
     delete player_;
     delete output_;
+    source_.reset();
     player_ = nullptr;
     output_ = nullptr;
     playing = false;
@@ -195,6 +240,7 @@ class Track final : public QObject {
   QString path_;
   QMediaPlayer *player_ = nullptr;
   QAudioOutput *output_ = nullptr;
+  std::unique_ptr<QIODevice> source_;
   // How far the track was heard, and where to play on after a cut.
   qint64 heard_ = 0;
   std::optional<qint64> resumeAt_;

@@ -141,6 +141,28 @@ def huge(path, source):
     os.truncate(path, 5 << 29)
 
 
+def tagged(megabytes):
+    """The track behind an ID3v2 tag holding a picture of that many MiB."""
+    def make(path, source):
+        picture = random.Random(megabytes).randbytes(megabytes << 20)
+        body = b"\x00image/jpeg\x00\x03\x00" + picture
+        frame = b"APIC" + len(body).to_bytes(4, "big") + b"\x00\x00" + body
+        n = len(frame)
+        header = b"ID3\x03\x00\x00" + bytes([(n >> 21) & 127, (n >> 14) & 127, (n >> 7) & 127, n & 127])
+        with open(source, "rb") as f, open(path, "wb") as out:
+            out.write(header + frame + f.read())
+    make.__name__ = f"{megabytes}_MiB_tag"
+    return make
+
+
+def memory_kib(pid, field):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    raise AssertionError(f"no {field} for {pid}")
+
+
 # ---------------------------------------------------------------- what the user sees and hears
 
 def windows_of(pid):
@@ -450,6 +472,29 @@ class MusicFaults(unittest.TestCase):
             self.assertTrue(audible(2.0)[0], "the directory's music plays on")
 
         self.run_case({}, {s: SOUND for s in TRACKS}, during_directory=others)
+
+
+class TrackMetadata(unittest.TestCase):
+    def test_a_huge_tag_costs_no_memory(self):
+        # The media stack read a tag whole and kept copies of its picture.
+        def peak(music):
+            folder = install(self, music)
+            with Run([os.path.join(folder, "kirmavo")], cwd=folder) as app:
+                app.window("Form1")
+                # Time for a player that reads the whole tag first.
+                self.assertTrue(audible(10.0)[0], "the splash music plays")
+                to_menu(app)
+                kib = memory_kib(program_pid(folder), "VmHWM")
+                by_exit(app)
+                self.assertEqual(app.wait_exit(5), 0)
+                return kib
+
+        plain = peak({})
+        for megabytes in (100, 200):
+            with self.subTest(f"{megabytes} MiB"):
+                tagged_peak = peak({"Form1": tagged(megabytes)})
+                self.assertLess(tagged_peak - plain, 8 << 10,
+                                f"peak memory in KiB with the tag {tagged_peak}, without {plain}")
 
 
 # ---------------------------------------------------------------- ending
