@@ -220,7 +220,13 @@ class Track final : public QObject {
   }
 
   void takeDown() {
-    if (player_) player_->stop();
+    // Without its source first: Qt's player frees what its decoder's
+    // handlers use before its destructor takes the decoder down, which then
+    // calls them (an invalid read).
+    if (player_) {
+      player_->stop();
+      player_->setSource(QUrl());
+    }
     delete player_;
     delete output_;
     source_.reset();
