@@ -6,17 +6,18 @@ add_test(NAME setup_installs_without_removing
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(setup_installs_without_removing PROPERTIES TIMEOUT 1200 ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 
-# The test desktop of a machine whose sound PipeWire serves: the same tests of
-# the program's music, played into the private PipeWire. Skipped where
-# PipeWire or WirePlumber is not installed.
+# The default desktop's sound stack: the music, fault and navigation tests
+# again, played into a private PipeWire through its PulseAudio protocol, with
+# the media stack's PipeWire plugin installed as on every GNOME desktop.
+pkg_get_variable(gst_plugins_dir gstreamer-1.0 pluginsdir)
 add_test(NAME e2e_private_pipewire
          COMMAND sh -c [[
-           command -v pipewire >/dev/null && command -v wireplumber >/dev/null || exit 77
+           test -f "$1/libgstpipewire.so" || { echo "the media stack's PipeWire plugin is not installed"; exit 1; }
            exec "$0" sh -c '
              pactl info | grep "^Server Name: .*PipeWire" || { echo "the audio server is not PipeWire"; exit 1; }
-             exec /usr/bin/python3 -m unittest -v test_splash test_navigation'
-         ]] ${CMAKE_CURRENT_SOURCE_DIR}/e2e/session
+             exec /usr/bin/python3 -m unittest -v test_splash test_navigation test_faults'
+         ]] ${CMAKE_CURRENT_SOURCE_DIR}/e2e/session ${gst_plugins_dir}
          WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 set_tests_properties(e2e_private_pipewire PROPERTIES
   ENVIRONMENT "KIRMAVO_AUDIO_SERVER=pipewire;KIRMAVO_BIN=$<TARGET_FILE:kirmavo>;PYTHONDONTWRITEBYTECODE=1"
-  SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE LABELS e2e)
+  TIMEOUT 1500 RUN_SERIAL TRUE LABELS e2e)

@@ -162,8 +162,12 @@ class InstallStepsOnMadeUpMachines(unittest.TestCase):
         # The tests bring PulseAudio only where PipeWire does not serve the
         # sound; there the test desktop has what its private PipeWire needs.
         self.assertNotIn("pulseaudio", asked["pipewire", "test"])
-        for needed in ("pipewire", "wireplumber", "pulseaudio-utils"):
-            self.assertTrue(needed in asked["pipewire", "test"] or self.pipewire.installed(needed), needed)
+        # Every machine gets the PipeWire desktop's stack too, its media
+        # plugin included; beside PulseAudio on a machine without PipeWire.
+        for machine in ("pipewire", "bare"):
+            for needed in ("pipewire", "wireplumber", "gstreamer1.0-pipewire", "pulseaudio-utils"):
+                self.assertTrue(needed in asked[machine, "test"] or getattr(self, machine).installed(needed),
+                                (machine, needed))
         self.assertIn("pulseaudio", asked["bare", "test"])
 
     def test_a_removal_is_refused_with_a_message_of_its_own(self):

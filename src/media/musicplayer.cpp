@@ -59,7 +59,7 @@ class DeferredPlayer final : public MusicPlayer {
   }
   void close() override {
     closed_ = true;
-    // Kept until the program ends: destroying it waits for the media thread.
+    // Kept until the program ends, when it is taken down on the media thread.
     if (backend_) backend_->close();
   }
   bool isPlaying() const override { return backend_ && backend_->isPlaying(); }

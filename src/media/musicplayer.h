@@ -10,6 +10,10 @@ namespace kirmavo {
 
 class MusicPlayer {
  public:
+  MusicPlayer() = default;
+  // A player owns what plays its track; copies would share it.
+  MusicPlayer(const MusicPlayer &) = delete;
+  MusicPlayer &operator=(const MusicPlayer &) = delete;
   virtual ~MusicPlayer() = default;
   // Begins playing; called once the screen's first frame is on the display,
   // so that opening the audio device never delays it.
@@ -30,7 +34,7 @@ QString installationFolder();
 // beside the executable that is loaded only when the first track starts, so
 // the first frame never waits for it. A missing module, a missing,
 // unreadable or undecodable file, or no audio output at all, gives silence
-// and no message.
+// and no message. Ending the program never waits for the audio server.
 PlayerFactory qtPlayerFactory();
 
 }  // namespace kirmavo

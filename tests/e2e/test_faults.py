@@ -19,7 +19,7 @@ import time
 import unittest
 
 import e2e
-from tour import ABOUT_LABEL, back, open_section, to_menu
+from tour import ABOUT_LABEL, CLOSEUP_BAND, CLOSEUP_MIDDLE, PHOTO, back, open_section, to_menu
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -139,6 +139,28 @@ def huge(path, source):
     takes no room on the disk."""
     good(path, source)
     os.truncate(path, 5 << 29)
+
+
+def tagged(megabytes):
+    """The track behind an ID3v2 tag holding a picture of that many MiB."""
+    def make(path, source):
+        picture = random.Random(megabytes).randbytes(megabytes << 20)
+        body = b"\x00image/jpeg\x00\x03\x00" + picture
+        frame = b"APIC" + len(body).to_bytes(4, "big") + b"\x00\x00" + body
+        n = len(frame)
+        header = b"ID3\x03\x00\x00" + bytes([(n >> 21) & 127, (n >> 14) & 127, (n >> 7) & 127, n & 127])
+        with open(source, "rb") as f, open(path, "wb") as out:
+            out.write(header + frame + f.read())
+    make.__name__ = f"{megabytes}_MiB_tag"
+    return make
+
+
+def memory_kib(pid, field):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    raise AssertionError(f"no {field} for {pid}")
 
 
 # ---------------------------------------------------------------- what the user sees and hears
@@ -310,6 +332,40 @@ def start_audio_server():
         raise AssertionError("the audio server did not come back")
 
 
+def audio_server_pids():
+    return [int(p) for p in e2e.sh(AUDIO_SERVER, "--pids").split()]
+
+
+def other_programs_come_and_go(streams=12, sinks=3):
+    """What a desktop's other programs do to the audio server: short streams
+    (50 ms of silence each) start and end, and sinks are added and removed."""
+    quiet = bytes(44100 * 4 // 20)
+    for i in range(streams):
+        subprocess.run(["pacat", "--playback", "--format=s16le", "--rate=44100", "--channels=2",
+                        f"--client-name=another-program-{i}"], input=quiet, capture_output=True, timeout=10,
+                       check=True)
+    for i in range(sinks):
+        module = e2e.sh("pactl", "load-module", "module-null-sink", f"sink_name=another{i}").strip()
+        e2e.sh("pactl", "unload-module", module)
+
+
+class SilentAudioServer:
+    """An audio server that takes every connection and never answers: its
+    PULSE_SERVER is `server`."""
+
+    def __enter__(self):
+        folder = tempfile.mkdtemp(dir=_scratch, prefix="silent-")
+        path = os.path.join(folder, "native")
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.bind(path)
+        self.sock.listen(64)
+        self.server = f"unix:{path}"
+        return self
+
+    def __exit__(self, *exc):
+        self.sock.close()
+
+
 class AnonymousAudioSocket:
     """A second entrance to the session's audio server that any user may use:
     a socket of its own, or a port on the loopback interface where the server
@@ -396,17 +452,129 @@ class MusicFaults(unittest.TestCase):
             stop_audio_server()
             time.sleep(1.0)
             start_audio_server()
+            # The directory's track was cut off, and has not ended: it plays on.
+            heard, level = audible(6.0)
+            self.assertTrue(heard, f"the directory's music plays on once the server is back (level {level:.4f})")
 
         try:
-            # The directory's track was cut off; a track started later is heard.
+            # A track started later is heard too.
             self.run_case({}, {"Form1": SOUND, "Form3": SOUND, "Form19": SOUND},
                           during_directory=kill_and_restart)
         finally:
             if not audio_server_up():
                 start_audio_server()
 
+    def test_other_programs_streams_and_sinks_come_and_go(self):
+        # The media stack used to watch every device and stream of the audio
+        # server, and to print its own faults at each that came or went.
+        def others():
+            other_programs_come_and_go()
+            self.assertTrue(audible(2.0)[0], "the directory's music plays on")
+
+        self.run_case({}, {s: SOUND for s in TRACKS}, during_directory=others)
+
+
+class TrackMetadata(unittest.TestCase):
+    def test_a_huge_tag_costs_no_memory(self):
+        # The media stack read a tag whole and kept copies of its picture.
+        def peak(music):
+            folder = install(self, music)
+            with Run([os.path.join(folder, "kirmavo")], cwd=folder) as app:
+                app.window("Form1")
+                # Time for a player that reads the whole tag first.
+                self.assertTrue(audible(10.0)[0], "the splash music plays")
+                to_menu(app)
+                kib = memory_kib(program_pid(folder), "VmHWM")
+                by_exit(app)
+                self.assertEqual(app.wait_exit(5), 0)
+                return kib
+
+        plain = peak({})
+        for megabytes in (100, 200):
+            with self.subTest(f"{megabytes} MiB"):
+                tagged_peak = peak({"Form1": tagged(megabytes)})
+                self.assertLess(tagged_peak - plain, 8 << 10,
+                                f"peak memory in KiB with the tag {tagged_peak}, without {plain}")
+
+
+# ---------------------------------------------------------------- ending
+
+def by_exit(app):
+    app.click_on("Form2", *ABOUT_LABEL)
+    app.window("Form20")
+    app.click_on("Form20", *ABOUT_EXIT)
+
+
+def by_close_key(app):
+    menu = app.window("Form2")
+    if not e2e.poll(lambda: e2e.sh("xdotool", "getactivewindow", check=False).strip() == menu):
+        raise AssertionError("the menu did not become the active window")
+    e2e.key("alt+F4")
+
+
+def by_the_hosts_last_poke(app):
+    app.click_on("Form2", *PHOTO)
+    app.click_on("Form2", *CLOSEUP_BAND)
+    app.click_on("Form2", *CLOSEUP_MIDDLE)
+
+
+def by_sigterm(app):
+    app.proc.terminate()
+
+
+class EndingNeverWaitsForTheAudioServer(unittest.TestCase):
+    """Every way to end the program ends it within about a second, whatever
+    the audio server does, and leaves nothing running."""
+
+    def assertEndsAtOnce(self, app, folder, end, status):
+        end(app)
+        start = time.monotonic()
+        ended = app.wait_exit(10)
+        took = time.monotonic() - start
+        self.assertEqual(ended, status, f"{end.__name__}: the end's status")
+        self.assertLess(took, 1.5, f"{end.__name__}: seconds from the request to the end")
+        self.assertEqual(app.stderr(), "", "the program says nothing")
+        e2e.poll(lambda: not processes_of(folder), timeout=2)
+        self.assertEqual(processes_of(folder), [], "nothing of the program is left running")
+
+    def test_a_server_that_never_answers(self):
+        # The first track's output waits for the server's answer for ever.
+        cases = [(by_exit, 0), (by_close_key, 0), (by_the_hosts_last_poke, 0), (by_sigterm, -signal.SIGTERM)]
+        for end, status in cases:
+            with self.subTest(end.__name__), SilentAudioServer() as audio:
+                folder = install(self, {})
+                with Run([os.path.join(folder, "kirmavo")], env={"PULSE_SERVER": audio.server}, cwd=folder) as app:
+                    to_menu(app)
+                    open_section(app, "RESIDENTS", "Form3")
+                    back(app, "Form3")
+                    self.assertEndsAtOnce(app, folder, end, status)
+
+    def test_a_server_stopped_during_the_tour(self):
+        folder = install(self, {})
+        with Run([os.path.join(folder, "kirmavo")], cwd=folder) as app:
+            to_menu(app)
+            open_section(app, "RESIDENTS", "Form3")
+            self.assertTrue(audible(2.0)[0], "the directory's music plays before the server stops")
+            pids = audio_server_pids()
+            for pid in pids:
+                os.kill(pid, signal.SIGSTOP)
+            try:
+                # The directory's player is paused, and the multimedia one
+                # started, while nothing answers; every click still does.
+                back(app, "Form3")
+                open_section(app, "MULTIMEDIA", "Form19")
+                back(app, "Form19")
+                self.assertEndsAtOnce(app, folder, by_exit, 0)
+            finally:
+                for pid in pids:
+                    os.kill(pid, signal.SIGCONT)
+
 
 # ---------------------------------------------------------------- files and sockets
+
+# A thread's name is set by writing to its entry in /proc: not a file.
+THREAD_NAME = re.compile(r"^/proc/(?:self|\d+)/task/\d+/comm$")
+
 
 # Where the platform under the program may open files for writing, and why.
 def allowed_writes(home, runtime):
@@ -452,7 +620,36 @@ def writes_and_sockets(trace):
     return writes, families
 
 
+def written_outside(writes, home, runtime):
+    """The lines of the writes that no allowed place explains."""
+    allowed = allowed_writes(home, runtime)
+    return [line for path, line in writes
+            if not THREAD_NAME.match(path) and not any(path.startswith(p) for p, _ in allowed)]
+
+
 class NothingWrittenNothingSent(unittest.TestCase):
+    def test_the_trace_tells_a_write_from_a_thread_being_named(self):
+        home, runtime = "/home/someone", "/run/user/1000"
+        # (a line of the trace, whether it writes outside the allowed places)
+        cases = [
+            ('41 openat(AT_FDCWD, "/proc/self/task/43/comm", O_RDWR) = 9', False),
+            ('41 openat(AT_FDCWD, "/proc/41/task/52/comm", O_WRONLY) = 9', False),
+            ('41 openat(AT_FDCWD, "/proc/self/task/43/comm", O_RDONLY) = 9', False),
+            ('41 openat(AT_FDCWD, "/home/someone/.cache/fontconfig/x.cache-8", O_RDWR|O_CREAT, 0666) = 9', False),
+            ('41 openat(AT_FDCWD, "/home/someone/notes.txt", O_WRONLY|O_CREAT|O_TRUNC, 0666) = 9', True),
+            ('41 openat(AT_FDCWD, "/tmp/task/43/comm", O_RDWR) = 9', True),
+            ('41 openat(AT_FDCWD, "/proc/self/task/43/comm/../../../../tmp/x", O_WRONLY) = 9', True),
+            ('41 openat(AT_FDCWD, "/proc/self/task/43/environ", O_RDWR) = 9', True),
+            ('41 creat("/home/someone/kirmavo.log", 0644) = 9', True),
+        ]
+        trace = os.path.join(_scratch, "made-up.trace")
+        for line, outside in cases:
+            with self.subTest(line):
+                with open(trace, "w") as f:
+                    f.write(line + "\n")
+                writes, _ = writes_and_sockets(trace)
+                self.assertEqual(written_outside(writes, home, runtime), [line] if outside else [])
+
     def test_every_screen_under_a_system_call_trace(self):
         folder = install(self, {})
         home = tempfile.mkdtemp(dir=_scratch, prefix="home-")
@@ -471,9 +668,8 @@ class NothingWrittenNothingSent(unittest.TestCase):
 
         writes, families = writes_and_sockets(trace)
         self.assertTrue(any(f == "AF_UNIX" for f, _ in families), "the trace saw the program's sockets")
-        allowed = allowed_writes(home, runtime)
-        outside = [line for path, line in writes if not any(path.startswith(p) for p, _ in allowed)]
-        self.assertEqual(outside, [], "files opened for writing outside the platform's caches")
+        self.assertEqual(written_outside(writes, home, runtime), [],
+                         "files opened for writing outside the platform's caches")
         remote = [line for family, line in families if family not in LOCAL]
         self.assertEqual(remote, [], "sockets other than local ones")
 

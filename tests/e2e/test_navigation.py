@@ -12,6 +12,7 @@ from tour import (ABOUT_LABEL, CLOSEUP_BAND, CLOSEUP_MIDDLE, ENTRIES, EXIT_LABEL
 class Navigation(unittest.TestCase):
     def assertEnds(self, app):
         self.assertEqual(app.wait_exit(5), 0)
+        self.assertEqual(app.stderr(), "", "the program says nothing")
         self.assertEqual(e2e.running_instances(), [])
 
     def test_about_screen_both_ways_and_its_exit(self):
