@@ -547,18 +547,27 @@ QAccessibleInterface *screenFactory(const QString &, QObject *object) {
   return nullptr;
 }
 
-bool bridgeActive = false;  // as the platform (or a test) last announced it
+bool bridgeActive = false;   // as the platform (or a test) last announced it
+bool readerRunning = false;  // as the accessibility bus (or a test) last told it
 
-// The bridge turns on a moment after the start, or whenever a screen reader
-// starts: the screens in sight take the keyboard then.
+// The screens in sight take the keyboard or give it back as the keyboard
+// turns on or off.
+void keyboardChanged() {
+  const bool on = keyboardActive();
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
+      QMetaObject::invokeMethod(screen, on ? &ScreenWidget::takeKeyboard : &ScreenWidget::giveBackKeyboard,
+                                Qt::QueuedConnection);
+}
+
+// The bridge turns on a moment after the start, or once the desktop's flags
+// say so: with a screen reader already running, the keyboard turns on then.
 class KeyboardOnActivation final : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
+    const bool before = keyboardActive();
     bridgeActive = active;
-    if (!active) return;
-    for (QWidget *w : QApplication::topLevelWidgets())
-      if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
-        QMetaObject::invokeMethod(screen, &ScreenWidget::takeKeyboard, Qt::QueuedConnection);
+    if (keyboardActive() != before) keyboardChanged();
   }
 };
 
@@ -577,8 +586,14 @@ void accessibleControlChanged(ScreenWidget &screen, int control) {
   if (ScreenAccessible *iface = accessibleOf(screen)) iface->controlChanged(control);
 }
 
+void screenReaderRunning(bool running) {
+  const bool before = keyboardActive();
+  readerRunning = running;
+  if (keyboardActive() != before) keyboardChanged();
+}
+
 bool keyboardActive() {
-  return installed && (bridgeActive || QAccessible::isActive());
+  return installed && readerRunning && (bridgeActive || QAccessible::isActive());
 }
 
 std::vector<int> focusOrder(const ScreenWidget &screen) {

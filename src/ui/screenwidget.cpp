@@ -315,6 +315,21 @@ void ScreenWidget::takeKeyboard() {
   if (focus_ >= 0 && !isTextBox(*this, focus_)) setFocus(Qt::OtherFocusReason);
 }
 
+void ScreenWidget::giveBackKeyboard() {
+  if (focus_ >= 0) update(focusRing(focus_));
+  focus_ = -1;
+  justShown_ = false;
+  setFocusPolicy(Qt::NoFocus);
+  for (QPlainTextEdit *box : textBoxes_)
+    if (box) {
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setTabChangesFocus(false);
+      // A box keeps what a click gives it; the focus that Tab gave goes back
+      // to the screen.
+      if (box->hasFocus()) setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void ScreenWidget::focusInEvent(QFocusEvent *event) {
   QWidget::focusInEvent(event);
   if (keyboardActive() && focus_ >= 0) moveFocus(focus_);

@@ -54,6 +54,9 @@ class ScreenWidget : public QWidget {
   // An assistive technology is active: the keyboard moves between the
   // controls, and the first one has the focus.
   void takeKeyboard();
+  // The screen reader quit: no control keeps the focus, no ring is drawn and
+  // no key does anything.
+  void giveBackKeyboard();
 
  protected:
   void paintEvent(QPaintEvent *event) override;
