@@ -156,10 +156,18 @@ class AccessibilityTest : public QObject {
     QVERIFY(!h.shown(Form2));
     QCOMPARE(splash.widget().focusedControl(), -1);
 
+    // The platform's bridge alone, as a screen reader that quit leaves it,
+    // does not turn the keyboard on.
     QAccessible::setActive(true);
-    auto cleanup = qScopeGuard([] { QAccessible::setActive(false); });
-    splash.widget().takeKeyboard();
-    QCOMPARE(splash.widget().focusedControl(), splash.definition().indexOf("Label1"));
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
+    QTest::keyClick(&splash.widget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();  // a press would be queued
+    QVERIFY(!h.shown(Form2));
+    ui::screenReaderRunning(true);
+    QVERIFY(QTest::qWaitFor([&] { return splash.widget().focusedControl() == splash.definition().indexOf("Label1"); }));
     QTest::keyClick(&splash.widget(), Qt::Key_Return);
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form2); }));
 
@@ -184,6 +192,20 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form18); }));
     QVERIFY(!h.shown(Form2));
     QCOMPARE(w.focusedControl(), -1);  // a hidden screen holds no focus
+
+    // The screen reader quits: the shown screen gives the focus back, draws
+    // no ring, and no key does anything; it comes back, and so does the focus.
+    Form &tv = h.form(Form18);
+    QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() >= 0; }));
+    const QImage ringed = tv.widget().grab().toImage();
+    ui::screenReaderRunning(false);
+    QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() == -1; }));
+    QVERIFY(tv.widget().grab().toImage() != ringed);
+    QTest::keyClick(&tv.widget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(h.shown(Form18));
+    ui::screenReaderRunning(true);
+    QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() >= 0; }));
   }
 
   // Orca's click command may click twice: the second press, arriving on the
@@ -192,7 +214,11 @@ class AccessibilityTest : public QObject {
     Harness h;
     h.shell.start();
     QAccessible::setActive(true);
-    auto cleanup = qScopeGuard([] { QAccessible::setActive(false); });
+    ui::screenReaderRunning(true);
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
     Form &splash = h.form(Form1);
     const auto click = [](QWidget &w, QPoint at, ulong time) {
       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
