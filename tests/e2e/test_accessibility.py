@@ -112,16 +112,16 @@ def read(frame):
     return [(c.getRoleName(), c.name, actions(c)) for c in frame]
 
 
-def assert_no_key_acts(test, form, control, hover):
+def assert_no_key_acts(test, form, control, mouse):
     """On a shown screen whose first control takes a press, Return, Space and
-    Tab do nothing: the pointer's move onto a control, made after them, is
-    what happens there first (that control's row changes the tree), and no
-    control has or takes the keyboard focus."""
+    Tab do nothing: what the mouse does after them, mouse(), is what happens
+    there first (it changes the tree), and no control has or takes the
+    keyboard focus."""
     before = read(test.frame(form))
     e2e.sh("xdotool", "key", "Return", "space", "Tab", "Return")
-    test.app.move_on(form, *hover)
+    mouse()
     test.assertTrue(e2e.poll(lambda: NAMES[form] not in test.showing_frames() or read(test.frame(form)) != before, 5),
-                    f"the pointer's move changed nothing on {form}")
+                    f"the mouse changed nothing on {form}")
     test.assertEqual(e2e.shown_screens(), {form})
     frame = test.frame(form)
     test.assertTrue(any(c.name == control for c in frame), read(frame))
@@ -220,7 +220,7 @@ class ScreenReader(unittest.TestCase):
         # The bus's flag is on, as a screen reader that quit leaves it, and
         # this test reads the tree, but nothing follows the keyboard focus.
         self.start()
-        assert_no_key_acts(self, "Form1", said("Form1", "Label1"), tour.HOTSPOT)
+        assert_no_key_acts(self, "Form1", said("Form1", "Label1"), lambda: self.app.move_on("Form1", *tour.HOTSPOT))
 
     def test_walk_through_every_screen_by_actions_alone(self):
         self.to_menu()
