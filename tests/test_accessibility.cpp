@@ -208,6 +208,29 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() >= 0; }));
   }
 
+  // The multimedia screen's view buttons say which view is shown. (That the
+  // switch is said is heard in Orca's test: offscreen, no event goes out.)
+  void theChosenViewIsSelected() {
+    Harness h;
+    h.shell.start();
+    QAccessibleInterface *screen = screenOf(h.open(Form19));
+    const QString jokes = QStringLiteral("Шуточные новости"), wallpapers = QStringLiteral("Обои");
+    const auto checked = [&](const QString &name) {
+      QAccessibleInterface *button = childNamed(screen, name);
+      return button && button->state().checkable && button->state().checked;
+    };
+    QVERIFY(checked(jokes));
+    QVERIFY(!checked(wallpapers));
+    struct Step {
+      QString press, selected, other;
+    };
+    for (const Step &step : {Step{wallpapers, wallpapers, jokes}, Step{jokes, jokes, wallpapers}}) {
+      press(childNamed(screen, step.press));
+      QVERIFY2(QTest::qWaitFor([&] { return checked(step.selected); }), qPrintable(step.press));
+      QVERIFY(!checked(step.other));
+    }
+  }
+
   // Orca's click command may click twice: the second press, arriving on the
   // screen the first one opened, is not a click there.
   void aSecondPressOnTheScreenJustOpenedIsNoClick() {

@@ -47,6 +47,12 @@ void press(ScreenWidget *screen, int control, Event event) {
       Qt::QueuedConnection);
 }
 
+// A view button is selected while its view is shown.
+bool selected(const ScreenWidget &screen, const Control &row) {
+  const int view = screen.definition().indexOf(row.selects);
+  return view >= 0 && screen.state().visible[std::size_t(view)];
+}
+
 QString readable(const QString &caption) {
   QString text = caption;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -122,6 +128,10 @@ class ControlAccessible final : public LeafAccessible,
     if (!screen_ || !screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
       s.invisible = true;
     if (role() == QAccessible::StaticText) s.readOnly = true;
+    if (control_ >= 0 && !row().selects.empty()) {
+      s.checkable = true;
+      s.checked = selected(*screen_, row());
+    }
     if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), row()).empty()) {
       s.focusable = true;
       s.focused = screen_->hasFocus() && screen_->focusedControl() == control_;
@@ -302,7 +312,24 @@ class ScreenAccessible final : public QAccessibleWidget {
       if (row.accessibleLive && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
       if (appeared && !clickedBy(screen()->definition(), row).empty()) news_.appeared << c->text(QAccessible::Name);
     }
+    if (appeared || vanished) viewChanged(control, appeared);
     if (!news_.replies.isEmpty() || !news_.appeared.isEmpty()) announceSoon();
+  }
+
+  // A view came or went: the buttons that choose it change their selected
+  // state, and the one now selected is said.
+  void viewChanged(int view, bool shown) {
+    const ScreenDef &def = screen()->definition();
+    for (std::size_t k = 0; k < children_.size(); ++k) {
+      const int c = children_[k].control;
+      if (c < 0 || def.controls[std::size_t(c)].selects != def.controls[std::size_t(view)].name) continue;
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(at(k), changed);
+      QAccessible::updateAccessibility(&event);
+      if (shown && screen()->isVisible())
+        news_.replies << QStringLiteral("Выбрано: %1.").arg(at(k)->text(QAccessible::Name));
+    }
   }
 
   // The screen has just been shown and the focus is on it: its live replies

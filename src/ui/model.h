@@ -124,6 +124,9 @@ struct Control {
   // A reply that the screen reader speaks when it appears and whenever it
   // changes, wherever the user stands.
   bool accessibleLive = false;
+  // A button that chooses a view: selected while this control, the view, is
+  // shown; the screen reader hears which view is chosen.
+  std::string_view selects{};
 };
 
 // What a handler does, as data: the screens it leads to can be read off it.

@@ -22,6 +22,11 @@ def phrase(text):
     return "^" + re.escape(text)
 
 
+def notice(text):
+    """A notification that Orca spoke, in its Russian or its English words."""
+    return "(уведомление|notification) " + re.escape(text)
+
+
 def shown_screens():
     """The screens on the display, in one call to xdotool."""
     out = e2e.sh("xdotool", "search", "--onlyvisible", "--name", "^Form[0-9]+$", "getwindowname", "%@",
@@ -139,10 +144,10 @@ class WithOrca(unittest.TestCase):
         self.press(" ".join(["Tab"] * 6), {"Form2"}, phrase("Мультимедиа"))
         self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
         self.press("Tab", {"Form19"}, phrase("Обои"))
-        self.press("Return", {"Form19"})
+        self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
         self.review_lines({"Form19"}, "Обои для рабочего стола", "Шесть обоев для рабочего стола")
         self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
-        self.press("Return", {"Form19"})
+        self.press("Return", {"Form19"}, notice("Выбрано: Шуточные новости."))
         self.review_lines({"Form19"}, "Дачница из Подмосковья")
         self.press("Tab Tab", {"Form19"}, phrase(BACK))
         self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
