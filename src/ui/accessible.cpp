@@ -1,5 +1,7 @@
 #include "ui/accessible.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -51,6 +53,19 @@ void press(ScreenWidget *screen, int control, Event event) {
 bool selected(const ScreenWidget &screen, const Control &row) {
   const int view = screen.definition().indexOf(row.selects);
   return view >= 0 && screen.state().visible[std::size_t(view)];
+}
+
+// Positions go out in the display's pixels, as a screen reader moves the
+// pointer and clicks: Qt 6.4's bridge passes on what an interface says, and
+// widgets speak in logical pixels, which differ at a scale factor.
+QRect onDisplay(const QRect &global, const QWidget *widget) {
+  const QWindow *window = widget->window()->windowHandle();
+  return window ? QHighDpi::toNativePixels(global, window) : global;
+}
+
+QPoint fromDisplay(const QPoint &native, const QWidget *widget) {
+  const QWindow *window = widget->window()->windowHandle();
+  return window ? QHighDpi::fromNativePixels(native, window) : native;
 }
 
 QString readable(const QString &caption) {
@@ -109,7 +124,7 @@ class ControlAccessible final : public LeafAccessible,
     const QRect local = control_ < 0
                             ? screen_->rect()
                             : pixelRect(screen_->definition().controls[std::size_t(control_)].rect) & screen_->rect();
-    return QRect(screen_->mapToGlobal(local.topLeft()), local.size());
+    return onDisplay(QRect(screen_->mapToGlobal(local.topLeft()), local.size()), screen_);
   }
 
   QAccessible::Role role() const override {
@@ -245,6 +260,8 @@ class ScreenAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Description) return qstr(screen()->definition().accessibleDescription);
     return QAccessibleWidget::text(t);
   }
+
+  QRect rect() const override { return onDisplay(QAccessibleWidget::rect(), widget()); }
 
   int childCount() const override { return int(shown().size()); }
 
@@ -453,6 +470,8 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
  public:
   explicit TextBoxAccessible(QPlainTextEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
+  QRect rect() const override { return onDisplay(QAccessibleWidget::rect(), widget()); }
+
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.readOnly = true;
@@ -523,11 +542,11 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
     QRect r = box()->cursorRect(c);  // in the viewport, scroll included
     const QString ch = text(offset, offset + 1);
     r.setWidth(std::max(1, ch.isEmpty() || ch == QLatin1String("\n") ? 1 : box()->fontMetrics().horizontalAdvance(ch)));
-    return QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    return onDisplay(QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size()), box());
   }
 
   int offsetAtPoint(const QPoint &point) const override {
-    const QPoint local = box()->viewport()->mapFromGlobal(point);
+    const QPoint local = box()->viewport()->mapFromGlobal(fromDisplay(point, box()));
     if (!box()->viewport()->rect().contains(local)) return -1;
     return box()->cursorForPosition(local).position();
   }
