@@ -9,6 +9,7 @@ import unittest
 
 import e2e
 import screenreader
+import tour
 from test_accessibility import (DIRECTORY_ORDER, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
                                 SECOND_WARNING, SUCCESS)
 
@@ -199,6 +200,27 @@ class WithOrca(unittest.TestCase):
         self.assertFalse([s for s in self.orca.spoken() if "Ты пьяный" in s], self.orca.spoken())
         self.press("Tab", {"Form2"}, phrase("Ведущий"))
         self.press("Tab", {"Form2"}, phrase("E X I T"))
+
+    def test_at_scale_2_orcas_click_and_mouse_review_find_the_controls(self):
+        # The same program on a dense display: every position Orca gets is
+        # in the display's pixels.
+        self.app.close()
+        self.app = e2e.Program(env={"QT_SCALE_FACTOR": "2"})
+        self.addCleanup(self.app.close)
+        self.app.window("Form1")
+        self.hear(phrase("start"))
+        self.press("KP_Subtract", {"Form1"})
+        self.press("Insert+KP_Page_Up", {"Form1"})
+        self.press("KP_Begin", {"Form1"}, phrase("start"))
+        self.press("KP_Divide", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        # The keyboard stayed with the program.
+        self.press("Tab", {"Form2"}, phrase("Ведущий"))
+        for name, (x, y) in (("Логотип VOSTREL", tour.LOGO), ("Ведущий", tour.PHOTO),
+                             ("О программе", tour.ABOUT_LABEL), ("E X I T", tour.EXIT_LABEL)):
+            with self.subTest(name=name):
+                self.orca.mark()
+                self.app.move_on("Form2", 2 * x, 2 * y)
+                self.hear(phrase(name))
 
     def test_mouse_review_names_what_is_under_the_pointer(self):
         self.to_menu()
