@@ -208,6 +208,39 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() >= 0; }));
   }
 
+  // Back on a screen, the focus is where the user left it: on the name that
+  // opened the profile, not on the directory's first name.
+  void theFocusComesBackWhereTheUserLeftIt() {
+    QAccessible::setActive(true);
+    ui::screenReaderRunning(true);
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
+    Harness h;
+    h.shell.start();
+    ui::ScreenWidget &directory = h.open(Form3).widget();
+    QVERIFY(QTest::qWaitFor([&] { return directory.focusedControl() >= 0; }));
+    const int first = directory.focusedControl();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&directory, Qt::Key_Tab);
+    const int left = directory.focusedControl();
+    QVERIFY(left != first);
+    QTest::keyClick(&directory, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return !h.shown(Form3); }));
+    FormId opened = Form3;
+    for (int id = Form4; id <= Form16; ++id)
+      if (h.shown(FormId(id))) opened = FormId(id);
+    QVERIFY(opened != Form3);
+    ui::ScreenWidget &profile = h.form(opened).widget();
+    QVERIFY(QTest::qWaitFor([&] { return profile.focusedControl() >= 0; }));
+    while (profile.definition().controls[std::size_t(profile.focusedControl())].accessibleName != "Все резиденты")
+      QTest::keyClick(&profile, Qt::Key_Tab);
+    QTest::keyClick(&profile, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form3); }));
+    QVERIFY(QTest::qWaitFor([&] { return directory.focusedControl() >= 0; }));
+    QCOMPARE(directory.focusedControl(), left);
+  }
+
   // The multimedia screen's view buttons say which view is shown. (That the
   // switch is said is heard in Orca's test: offscreen, no event goes out.)
   void theChosenViewIsSelected() {

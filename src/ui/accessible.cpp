@@ -227,7 +227,7 @@ class Announcement final : public LeafAccessible {
 class ScreenAccessible final : public QAccessibleWidget {
  public:
   explicit ScreenAccessible(ScreenWidget *screen)
-      : QAccessibleWidget(screen, QAccessible::Window), seen_(screen->state()) {
+      : QAccessibleWidget(screen, QAccessible::Window), seen_(screen->state()), heard_(seen_.caption.size()) {
     const ScreenDef &def = screen->definition();
     if (!def.pictureName.empty()) children_.push_back({-1});
     for (std::size_t i = 0; i < def.controls.size(); ++i) {
@@ -326,7 +326,10 @@ class ScreenAccessible final : public QAccessibleWidget {
       const Control &row = screen()->definition().controls[i];
       if (renamed && now.visible[i] && row.accessibleName.empty()) send(QAccessible::NameChanged);
       if (!screen()->isVisible()) continue;
-      if (row.accessibleLive && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
+      if (row.accessibleLive && now.visible[i] && (appeared || renamed)) {
+        news_.replies << readable(now.caption[i]);
+        heard_[i] = now.caption[i];
+      }
       if (appeared && !clickedBy(screen()->definition(), row).empty()) news_.appeared << c->text(QAccessible::Name);
     }
     if (appeared || vanished) viewChanged(control, appeared);
@@ -350,13 +353,16 @@ class ScreenAccessible final : public QAccessibleWidget {
   }
 
   // The screen has just been shown and the focus is on it: its live replies
-  // are spoken after what the focus says.
+  // are spoken after what the focus says, unless they were heard already
+  // and have not changed since.
   void screenShown() {
     const ScreenState &now = screen()->state();
-    for (const Child &c : children_)
-      if (c.control >= 0 && screen()->definition().controls[std::size_t(c.control)].accessibleLive &&
-          now.visible[std::size_t(c.control)])
-        news_.replies << readable(now.caption[std::size_t(c.control)]);
+    for (const Child &c : children_) {
+      const std::size_t i = std::size_t(c.control);
+      if (c.control >= 0 && screen()->definition().controls[i].accessibleLive && now.visible[i] &&
+          now.caption[i] != heard_[i])
+        news_.replies << readable(heard_[i] = now.caption[i]);
+    }
     if (!news_.replies.isEmpty()) announceSoon();
   }
 
@@ -447,6 +453,7 @@ class ScreenAccessible final : public QAccessibleWidget {
   }
 
   ScreenState seen_;             // what the screen reader was last told
+  std::vector<QString> heard_;   // by control: the live reply it last spoke
   std::vector<Child> children_;  // reading order, controls lying over others first
   struct News {
     QStringList replies, appeared;

@@ -102,6 +102,7 @@ class ScreenWidget : public QWidget {
   bool painted_ = false;
   bool rehearsing_ = false;  // painting off the display: not a frame the user sees
   int focus_ = -1;           // control with the keyboard focus
+  int resume_ = -1;          // the control that had it when the screen was left
   bool justShown_ = false;   // the focus has not come since the Show
 };
 

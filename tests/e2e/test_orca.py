@@ -112,23 +112,28 @@ class WithOrca(unittest.TestCase):
         self.press("shift+Tab", {"Form2"}, phrase("О программе"))
         self.press("Tab", {"Form2"}, phrase("Резиденты"))
 
-        # Every profile, and back to the directory each time.
+        # Every profile, and back to the directory each time, onto the name
+        # just left, so that the next one is one Tab away.
         first = RESIDENTS[DIRECTORY_ORDER[0]]
         self.press("Return", {"Form3"}, self.screen("Form3"), phrase(first))
         for i, n in enumerate(DIRECTORY_ORDER):
             with self.subTest(profile=n):
                 if i:
-                    self.press(" ".join(["Tab"] * i), {"Form3"}, phrase(RESIDENTS[n]))
+                    self.press("Tab", {"Form3"}, phrase(RESIDENTS[n]))
                 self.press("Return", {f"Form{n}"}, self.screen(f"Form{n}"), phrase(ALL_RESIDENTS))
-                self.press("Return", {"Form3"}, self.screen("Form3"), phrase(first))
-        # The back arrow comes last: one step back from the first name.
-        self.press("shift+Tab", {"Form3"}, phrase(BACK))
-        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"), re.escape(SUCCESS))
+                self.press("Return", {"Form3"}, self.screen("Form3"), phrase(RESIDENTS[n]))
+        # The back arrow comes after the last name. Back on the menu, the
+        # focus is on the entry the user came from, and the host's reply,
+        # heard already, is not said again.
+        self.press("Tab", {"Form3"}, phrase(BACK))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Резиденты"))
+        self.orca.quiet()
+        self.assertFalse([s for s in self.orca.spoken() if SUCCESS in s], self.orca.spoken())
 
         # The concerts and the TV show: the back arrow, then the text box.
         for entry, tabs, form, box, start, second in (
-                ("Афиша", 5, "Form17", "Афиша концертов", "КОНЦЕРТЫ", "Тольятти"),
-                ("TV-шоу", 7, "Form18", "О телеверсии шоу", "Уважаемый читатель!", "телевизионная")):
+                ("Афиша", 1, "Form17", "Афиша концертов", "КОНЦЕРТЫ", "Тольятти"),
+                ("TV-шоу", 2, "Form18", "О телеверсии шоу", "Уважаемый читатель!", "телевизионная")):
             with self.subTest(section=form):
                 self.press(" ".join(["Tab"] * tabs), {"Form2"}, phrase(entry))
                 self.press("Return", {form}, self.screen(form), phrase(BACK))
@@ -139,10 +144,10 @@ class WithOrca(unittest.TestCase):
                 self.press("KP_Page_Up KP_Page_Up", {form}, second)
                 self.press("KP_Subtract", {form})
                 self.press("Tab", {form}, phrase(BACK))
-                self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+                self.press("Return", {"Form2"}, self.screen("Form2"), phrase(entry))
 
         # Multimedia: both views.
-        self.press(" ".join(["Tab"] * 6), {"Form2"}, phrase("Мультимедиа"))
+        self.press("shift+Tab", {"Form2"}, phrase("Мультимедиа"))
         self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
         self.press("Tab", {"Form19"}, phrase("Обои"))
         self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
@@ -151,15 +156,15 @@ class WithOrca(unittest.TestCase):
         self.press("Return", {"Form19"}, notice("Выбрано: Шуточные новости."))
         self.review_lines({"Form19"}, "Дачница из Подмосковья")
         self.press("Tab Tab", {"Form19"}, phrase(BACK))
-        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Мультимедиа"))
 
         # About, and back.
-        self.press("Tab Tab Tab", {"Form2"}, phrase("О программе"))
+        self.press("shift+Tab shift+Tab shift+Tab", {"Form2"}, phrase("О программе"))
         self.press("Return", {"Form20"}, self.screen("Form20"), phrase(BACK))
-        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("О программе"))
 
         # "E X I T": the about screen over the menu, then its own "E X I T".
-        self.press("Tab Tab", {"Form2"}, phrase("E X I T"))
+        self.press("shift+Tab", {"Form2"}, phrase("E X I T"))
         self.press("Return", {"Form2", "Form20"}, self.screen("Form20"), phrase(BACK))
         self.press("Tab", {"Form2", "Form20"}, phrase("E X I T"))
         keys("Return")
