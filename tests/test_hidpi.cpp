@@ -189,6 +189,11 @@ class HiDpiTest : public QObject {
     QVERIFY2(box->rect().contains(character.center()),
              qPrintable(QStringLiteral("%1,%2").arg(character.x()).arg(character.y())));
     QCOMPARE(box->textInterface()->offsetAtPoint(character.center()), 0);
+    // Read with a Russian voice, whatever the session's language.
+    int start = -1, end = -1;
+    QCOMPARE(box->textInterface()->attributes(5, &start, &end), QStringLiteral("language:ru;"));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, box->textInterface()->characterCount());
   }
 };
 

@@ -565,10 +565,12 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
     box()->ensureCursorVisible();
   }
 
+  // The whole text is Russian: a screen reader reads it with a Russian voice
+  // whatever the session's language.
   QString attributes(int, int *start, int *end) const override {
     *start = 0;
     *end = characterCount();
-    return {};
+    return QStringLiteral("language:ru;");
   }
 
  private:
