@@ -95,8 +95,14 @@ class AccessibilityTest : public QObject {
     // The entries appear with the sobriety test; an entry opens its section.
     QAccessibleInterface *menu = screenOf(h.form(Form2));
     QVERIFY(!childNamed(menu, QStringLiteral("Резиденты")));
+    QVERIFY(childNamed(menu, QStringLiteral("Логотип VOSTREL"))
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Тест на трезвость: нажмите")));
     press(childNamed(menu, QStringLiteral("Логотип VOSTREL")));
     QVERIFY(QTest::qWaitFor([&] { return childNamed(menu, QStringLiteral("Резиденты")); }));
+    // The logo no longer asks for the test once it is passed.
+    QCOMPARE(childNamed(menu, QStringLiteral("Логотип VOSTREL"))->text(QAccessible::Description),
+             QStringLiteral("Тест на трезвость пройден: разделы внизу экрана"));
     press(childNamed(menu, QStringLiteral("Резиденты")));
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form3); }));
     QVERIFY(!h.shown(Form2));

@@ -112,8 +112,11 @@ class ControlAccessible final : public LeafAccessible,
       case QAccessible::Name:
         return row().accessibleName.empty() ? readable(screen_->state().caption[std::size_t(control_)])
                                             : qstr(row().accessibleName);
-      case QAccessible::Description:
-        return qstr(row().accessibleDescription);
+      case QAccessible::Description: {
+        const int shown = screen_->definition().indexOf(row().describedOnce.shown);
+        return qstr(shown >= 0 && screen_->state().visible[std::size_t(shown)] ? row().describedOnce.description
+                                                                               : row().accessibleDescription);
+      }
       default:
         return {};
     }
