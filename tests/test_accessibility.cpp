@@ -95,8 +95,14 @@ class AccessibilityTest : public QObject {
     // The entries appear with the sobriety test; an entry opens its section.
     QAccessibleInterface *menu = screenOf(h.form(Form2));
     QVERIFY(!childNamed(menu, QStringLiteral("Резиденты")));
+    QVERIFY(childNamed(menu, QStringLiteral("Логотип VOSTREL"))
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Тест на трезвость: нажмите")));
     press(childNamed(menu, QStringLiteral("Логотип VOSTREL")));
     QVERIFY(QTest::qWaitFor([&] { return childNamed(menu, QStringLiteral("Резиденты")); }));
+    // The logo no longer asks for the test once it is passed.
+    QCOMPARE(childNamed(menu, QStringLiteral("Логотип VOSTREL"))->text(QAccessible::Description),
+             QStringLiteral("Тест на трезвость пройден: разделы внизу экрана"));
     press(childNamed(menu, QStringLiteral("Резиденты")));
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form3); }));
     QVERIFY(!h.shown(Form2));
@@ -156,10 +162,18 @@ class AccessibilityTest : public QObject {
     QVERIFY(!h.shown(Form2));
     QCOMPARE(splash.widget().focusedControl(), -1);
 
+    // The platform's bridge alone, as a screen reader that quit leaves it,
+    // does not turn the keyboard on.
     QAccessible::setActive(true);
-    auto cleanup = qScopeGuard([] { QAccessible::setActive(false); });
-    splash.widget().takeKeyboard();
-    QCOMPARE(splash.widget().focusedControl(), splash.definition().indexOf("Label1"));
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
+    QTest::keyClick(&splash.widget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();  // a press would be queued
+    QVERIFY(!h.shown(Form2));
+    ui::screenReaderRunning(true);
+    QVERIFY(QTest::qWaitFor([&] { return splash.widget().focusedControl() == splash.definition().indexOf("Label1"); }));
     QTest::keyClick(&splash.widget(), Qt::Key_Return);
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form2); }));
 
@@ -184,6 +198,76 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form18); }));
     QVERIFY(!h.shown(Form2));
     QCOMPARE(w.focusedControl(), -1);  // a hidden screen holds no focus
+
+    // The screen reader quits: the shown screen gives the focus back, draws
+    // no ring, and no key does anything; it comes back, and so does the focus.
+    Form &tv = h.form(Form18);
+    QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() >= 0; }));
+    const QImage ringed = tv.widget().grab().toImage();
+    ui::screenReaderRunning(false);
+    QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() == -1; }));
+    QVERIFY(tv.widget().grab().toImage() != ringed);
+    QTest::keyClick(&tv.widget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(h.shown(Form18));
+    ui::screenReaderRunning(true);
+    QVERIFY(QTest::qWaitFor([&] { return tv.widget().focusedControl() >= 0; }));
+  }
+
+  // Back on a screen, the focus is where the user left it: on the name that
+  // opened the profile, not on the directory's first name.
+  void theFocusComesBackWhereTheUserLeftIt() {
+    QAccessible::setActive(true);
+    ui::screenReaderRunning(true);
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
+    Harness h;
+    h.shell.start();
+    ui::ScreenWidget &directory = h.open(Form3).widget();
+    QVERIFY(QTest::qWaitFor([&] { return directory.focusedControl() >= 0; }));
+    const int first = directory.focusedControl();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&directory, Qt::Key_Tab);
+    const int left = directory.focusedControl();
+    QVERIFY(left != first);
+    QTest::keyClick(&directory, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return !h.shown(Form3); }));
+    FormId opened = Form3;
+    for (int id = Form4; id <= Form16; ++id)
+      if (h.shown(FormId(id))) opened = FormId(id);
+    QVERIFY(opened != Form3);
+    ui::ScreenWidget &profile = h.form(opened).widget();
+    QVERIFY(QTest::qWaitFor([&] { return profile.focusedControl() >= 0; }));
+    while (profile.definition().controls[std::size_t(profile.focusedControl())].accessibleName != "Все резиденты")
+      QTest::keyClick(&profile, Qt::Key_Tab);
+    QTest::keyClick(&profile, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return h.shown(Form3); }));
+    QVERIFY(QTest::qWaitFor([&] { return directory.focusedControl() >= 0; }));
+    QCOMPARE(directory.focusedControl(), left);
+  }
+
+  // The multimedia screen's view buttons say which view is shown. (That the
+  // switch is said is heard in Orca's test: offscreen, no event goes out.)
+  void theChosenViewIsSelected() {
+    Harness h;
+    h.shell.start();
+    QAccessibleInterface *screen = screenOf(h.open(Form19));
+    const QString jokes = QStringLiteral("Шуточные новости"), wallpapers = QStringLiteral("Обои");
+    const auto checked = [&](const QString &name) {
+      QAccessibleInterface *button = childNamed(screen, name);
+      return button && button->state().checkable && button->state().checked;
+    };
+    QVERIFY(checked(jokes));
+    QVERIFY(!checked(wallpapers));
+    struct Step {
+      QString press, selected, other;
+    };
+    for (const Step &step : {Step{wallpapers, wallpapers, jokes}, Step{jokes, jokes, wallpapers}}) {
+      press(childNamed(screen, step.press));
+      QVERIFY2(QTest::qWaitFor([&] { return checked(step.selected); }), qPrintable(step.press));
+      QVERIFY(!checked(step.other));
+    }
   }
 
   // Orca's click command may click twice: the second press, arriving on the
@@ -192,7 +276,11 @@ class AccessibilityTest : public QObject {
     Harness h;
     h.shell.start();
     QAccessible::setActive(true);
-    auto cleanup = qScopeGuard([] { QAccessible::setActive(false); });
+    ui::screenReaderRunning(true);
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
     Form &splash = h.form(Form1);
     const auto click = [](QWidget &w, QPoint at, ulong time) {
       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

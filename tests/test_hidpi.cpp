@@ -3,14 +3,17 @@
 // captions and frames are drawn in device pixels. What does not depend on the
 // display's ratio (the 2x pictures' sizes, which logical pixel a device pixel
 // belongs to) is tested once, with the pictures and with the model.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <cmath>
 
 #include "screens/screens.h"
 #include "testsupport.h"
+#include "ui/accessible.h"
 #include "ui/pictures.h"
 
 using namespace kirmavo;
@@ -135,6 +138,68 @@ class HiDpiTest : public QObject {
     int largest = 0;
     for (QSize s : f.widget().windowIcon().availableSizes()) largest = std::max(largest, s.width());
     QCOMPARE(largest, ratio() > 1 ? 256 : 48);
+  }
+
+  // A screen reader moves the pointer and clicks in the display's pixels:
+  // windows, controls and a text box's characters say where they are in
+  // those, and a point in those finds the control under it.
+  void aScreenReaderFindsEverythingInDisplayPixels() {
+    ui::installAccessibility();
+    Harness h;
+    const auto device = [](QRect logical) {
+      const qreal r = ratio();
+      return QRect(QPoint(int(std::lround(logical.x() * r)), int(std::lround(logical.y() * r))),
+                   QSize(int(std::lround(logical.width() * r)), int(std::lround(logical.height() * r))));
+    };
+    const auto near = [](QRect a, QRect b) {
+      return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
+             std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+    };
+    const auto global = [](QWidget &w, QRect local) { return QRect(w.mapToGlobal(local.topLeft()), local.size()); };
+    for (FormId id : {Form2, Form17}) {
+      Form &f = h.open(id);
+      QWidget &w = f.widget();
+      QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(&w);
+      QVERIFY(near(screen->rect(), device(global(w, w.rect()))));
+      for (int i = 0; i < screen->childCount(); ++i) {
+        QAccessibleInterface *child = screen->child(i);
+        const QByteArray name = child->text(QAccessible::Name).left(30).toUtf8();
+        const int control = f.definition().indexOf(child->object() ? child->object()->objectName().toStdString() : "");
+        if (control < 0 && !child->object()) {
+          // A drawn control: it lies where its row puts it, within the screen.
+          const bool any =
+              std::any_of(f.definition().controls.begin(), f.definition().controls.end(),
+                          [&](const ui::Control &c) {
+                            return near(child->rect(), device(global(w, ui::pixelRect(c.rect) & w.rect())));
+                          }) ||
+              near(child->rect(), device(global(w, w.rect())));
+          QVERIFY2(any, name);
+        }
+        // Its middle, in display pixels, finds it (or what lies over it).
+        QAccessibleInterface *found = screen->childAt(child->rect().center().x(), child->rect().center().y());
+        QVERIFY2(found, name);
+        QVERIFY2(found->rect().contains(child->rect().center()), name);
+      }
+    }
+    // A text box's characters, and the point on one.
+    Form &concerts = h.form(Form17);
+    QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(&concerts.widget());
+    QAccessibleInterface *box = nullptr;
+    for (int i = 0; i < screen->childCount(); ++i)
+      if (screen->child(i)->textInterface()) box = screen->child(i);
+    QVERIFY(box);
+    QVERIFY(near(box->rect(),
+                 device(global(concerts.widget(),
+                               concerts.widget().textBox(concerts.definition().indexOf("Text47"))->geometry()))));
+    const QRect character = box->textInterface()->characterRect(0);
+    QVERIFY2(box->rect().contains(character.center()),
+             qPrintable(QStringLiteral("%1,%2").arg(character.x()).arg(character.y())));
+    QCOMPARE(box->textInterface()->offsetAtPoint(character.center()), 0);
+    // Read with a Russian voice, whatever the session's language.
+    int start = -1, end = -1;
+    QCOMPARE(box->textInterface()->attributes(5, &start, &end), QStringLiteral("language:ru;"));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, box->textInterface()->characterCount());
   }
 };
 

@@ -101,7 +101,8 @@ const ScreenDef &mainMenu() {
            .role = Role::Button, .accessibleName = "Логотип VOSTREL",
            .accessibleDescription = "Тест на трезвость: нажмите на логотип лучшего в мире комедийного клуба, и "
                                     "откроется меню разделов",
-           .readingOrder = 1},
+           .readingOrder = 1,
+           .describedOnce = {"Image3", "Тест на трезвость пройден: разделы внизу экрана"}},
           // The backdrop repeats what the logo and the host show.
           {.name = "Image1", .kind = Kind::Image, .rect = {0, 0, 6720, 5040}, .picture = "form2-background.jpg",
            .role = Role::Hidden},

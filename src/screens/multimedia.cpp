@@ -47,10 +47,10 @@ const ScreenDef &multimedia() {
            .shape = ShapeStyle::RoundedRectangle, .borderColor = kRed},
           {.name = "Image2", .kind = Kind::Image, .rect = {120, 840, 1200, 255}, .picture = "form19-wallpapers.gif",
            .role = Role::Button, .accessibleName = "Обои", .accessibleDescription = "Надпись WALLPAPERS",
-           .readingOrder = 2},
+           .readingOrder = 2, .selects = "Image3"},
           {.name = "Image1", .kind = Kind::Image, .rect = {120, 240, 660, 255}, .picture = "form19-jokes.gif",
            .role = Role::Button, .accessibleName = "Шуточные новости", .accessibleDescription = "Надпись JOKES",
-           .readingOrder = 1},
+           .readingOrder = 1, .selects = "Label2"},
       },
       .handlers = {
           {"Form19", Event::Load, placeTopmost()},

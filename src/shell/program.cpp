@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "shell/singleinstance.h"
 #include "ui/accessible.h"
+#include "ui/screenreaderwatch.h"
 
 namespace kirmavo {
 
@@ -71,6 +72,7 @@ int runProgram(int argc, char **argv, const ui::Catalogue &screens, const std::f
   }
 
   if (!instance.claim()) return 0;  // the running one comes to the front instead
+  ui::ScreenReaderWatch::start();
 
   Shell shell(screens, qtPlayerFactory());
   shell.setReportHook([&shell](const QString &report) { platform::reportError(report, frontScreen(shell)); });

@@ -1,5 +1,7 @@
 #include "ui/accessible.h"
 
+#include <QtGui/private/qhighdpiscaling_p.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -47,6 +49,25 @@ void press(ScreenWidget *screen, int control, Event event) {
       Qt::QueuedConnection);
 }
 
+// A view button is selected while its view is shown.
+bool selected(const ScreenWidget &screen, const Control &row) {
+  const int view = screen.definition().indexOf(row.selects);
+  return view >= 0 && screen.state().visible[std::size_t(view)];
+}
+
+// Positions go out in the display's pixels, as a screen reader moves the
+// pointer and clicks: Qt 6.4's bridge passes on what an interface says, and
+// widgets speak in logical pixels, which differ at a scale factor.
+QRect onDisplay(const QRect &global, const QWidget *widget) {
+  const QWindow *window = widget->window()->windowHandle();
+  return window ? QHighDpi::toNativePixels(global, window) : global;
+}
+
+QPoint fromDisplay(const QPoint &native, const QWidget *widget) {
+  const QWindow *window = widget->window()->windowHandle();
+  return window ? QHighDpi::fromNativePixels(native, window) : native;
+}
+
 QString readable(const QString &caption) {
   QString text = caption;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -91,8 +112,11 @@ class ControlAccessible final : public LeafAccessible,
       case QAccessible::Name:
         return row().accessibleName.empty() ? readable(screen_->state().caption[std::size_t(control_)])
                                             : qstr(row().accessibleName);
-      case QAccessible::Description:
-        return qstr(row().accessibleDescription);
+      case QAccessible::Description: {
+        const int shown = screen_->definition().indexOf(row().describedOnce.shown);
+        return qstr(shown >= 0 && screen_->state().visible[std::size_t(shown)] ? row().describedOnce.description
+                                                                               : row().accessibleDescription);
+      }
       default:
         return {};
     }
@@ -103,7 +127,7 @@ class ControlAccessible final : public LeafAccessible,
     const QRect local = control_ < 0
                             ? screen_->rect()
                             : pixelRect(screen_->definition().controls[std::size_t(control_)].rect) & screen_->rect();
-    return QRect(screen_->mapToGlobal(local.topLeft()), local.size());
+    return onDisplay(QRect(screen_->mapToGlobal(local.topLeft()), local.size()), screen_);
   }
 
   QAccessible::Role role() const override {
@@ -122,6 +146,10 @@ class ControlAccessible final : public LeafAccessible,
     if (!screen_ || !screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
       s.invisible = true;
     if (role() == QAccessible::StaticText) s.readOnly = true;
+    if (control_ >= 0 && !row().selects.empty()) {
+      s.checkable = true;
+      s.checked = selected(*screen_, row());
+    }
     if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), row()).empty()) {
       s.focusable = true;
       s.focused = screen_->hasFocus() && screen_->focusedControl() == control_;
@@ -202,7 +230,7 @@ class Announcement final : public LeafAccessible {
 class ScreenAccessible final : public QAccessibleWidget {
  public:
   explicit ScreenAccessible(ScreenWidget *screen)
-      : QAccessibleWidget(screen, QAccessible::Window), seen_(screen->state()) {
+      : QAccessibleWidget(screen, QAccessible::Window), seen_(screen->state()), heard_(seen_.caption.size()) {
     const ScreenDef &def = screen->definition();
     if (!def.pictureName.empty()) children_.push_back({-1});
     for (std::size_t i = 0; i < def.controls.size(); ++i) {
@@ -235,6 +263,8 @@ class ScreenAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Description) return qstr(screen()->definition().accessibleDescription);
     return QAccessibleWidget::text(t);
   }
+
+  QRect rect() const override { return onDisplay(QAccessibleWidget::rect(), widget()); }
 
   int childCount() const override { return int(shown().size()); }
 
@@ -299,20 +329,43 @@ class ScreenAccessible final : public QAccessibleWidget {
       const Control &row = screen()->definition().controls[i];
       if (renamed && now.visible[i] && row.accessibleName.empty()) send(QAccessible::NameChanged);
       if (!screen()->isVisible()) continue;
-      if (row.accessibleLive && now.visible[i] && (appeared || renamed)) news_.replies << readable(now.caption[i]);
+      if (row.accessibleLive && now.visible[i] && (appeared || renamed)) {
+        news_.replies << readable(now.caption[i]);
+        heard_[i] = now.caption[i];
+      }
       if (appeared && !clickedBy(screen()->definition(), row).empty()) news_.appeared << c->text(QAccessible::Name);
     }
+    if (appeared || vanished) viewChanged(control, appeared);
     if (!news_.replies.isEmpty() || !news_.appeared.isEmpty()) announceSoon();
   }
 
+  // A view came or went: the buttons that choose it change their selected
+  // state, and the one now selected is said.
+  void viewChanged(int view, bool shown) {
+    const ScreenDef &def = screen()->definition();
+    for (std::size_t k = 0; k < children_.size(); ++k) {
+      const int c = children_[k].control;
+      if (c < 0 || def.controls[std::size_t(c)].selects != def.controls[std::size_t(view)].name) continue;
+      QAccessible::State changed;
+      changed.checked = true;
+      QAccessibleStateChangeEvent event(at(k), changed);
+      QAccessible::updateAccessibility(&event);
+      if (shown && screen()->isVisible())
+        news_.replies << QStringLiteral("Выбрано: %1.").arg(at(k)->text(QAccessible::Name));
+    }
+  }
+
   // The screen has just been shown and the focus is on it: its live replies
-  // are spoken after what the focus says.
+  // are spoken after what the focus says, unless they were heard already
+  // and have not changed since.
   void screenShown() {
     const ScreenState &now = screen()->state();
-    for (const Child &c : children_)
-      if (c.control >= 0 && screen()->definition().controls[std::size_t(c.control)].accessibleLive &&
-          now.visible[std::size_t(c.control)])
-        news_.replies << readable(now.caption[std::size_t(c.control)]);
+    for (const Child &c : children_) {
+      const std::size_t i = std::size_t(c.control);
+      if (c.control >= 0 && screen()->definition().controls[i].accessibleLive && now.visible[i] &&
+          now.caption[i] != heard_[i])
+        news_.replies << readable(heard_[i] = now.caption[i]);
+    }
     if (!news_.replies.isEmpty()) announceSoon();
   }
 
@@ -403,6 +456,7 @@ class ScreenAccessible final : public QAccessibleWidget {
   }
 
   ScreenState seen_;             // what the screen reader was last told
+  std::vector<QString> heard_;   // by control: the live reply it last spoke
   std::vector<Child> children_;  // reading order, controls lying over others first
   struct News {
     QStringList replies, appeared;
@@ -425,6 +479,8 @@ ScreenAccessible *accessibleOf(ScreenWidget &screen) {
 class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TextBoxAccessible(QPlainTextEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  QRect rect() const override { return onDisplay(QAccessibleWidget::rect(), widget()); }
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -496,11 +552,11 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
     QRect r = box()->cursorRect(c);  // in the viewport, scroll included
     const QString ch = text(offset, offset + 1);
     r.setWidth(std::max(1, ch.isEmpty() || ch == QLatin1String("\n") ? 1 : box()->fontMetrics().horizontalAdvance(ch)));
-    return QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    return onDisplay(QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size()), box());
   }
 
   int offsetAtPoint(const QPoint &point) const override {
-    const QPoint local = box()->viewport()->mapFromGlobal(point);
+    const QPoint local = box()->viewport()->mapFromGlobal(fromDisplay(point, box()));
     if (!box()->viewport()->rect().contains(local)) return -1;
     return box()->cursorForPosition(local).position();
   }
@@ -512,10 +568,12 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
     box()->ensureCursorVisible();
   }
 
+  // The whole text is Russian: a screen reader reads it with a Russian voice
+  // whatever the session's language.
   QString attributes(int, int *start, int *end) const override {
     *start = 0;
     *end = characterCount();
-    return {};
+    return QStringLiteral("language:ru;");
   }
 
  private:
@@ -547,18 +605,27 @@ QAccessibleInterface *screenFactory(const QString &, QObject *object) {
   return nullptr;
 }
 
-bool bridgeActive = false;  // as the platform (or a test) last announced it
+bool bridgeActive = false;   // as the platform (or a test) last announced it
+bool readerRunning = false;  // as the accessibility bus (or a test) last told it
 
-// The bridge turns on a moment after the start, or whenever a screen reader
-// starts: the screens in sight take the keyboard then.
+// The screens in sight take the keyboard or give it back as the keyboard
+// turns on or off.
+void keyboardChanged() {
+  const bool on = keyboardActive();
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
+      QMetaObject::invokeMethod(screen, on ? &ScreenWidget::takeKeyboard : &ScreenWidget::giveBackKeyboard,
+                                Qt::QueuedConnection);
+}
+
+// The bridge turns on a moment after the start, or once the desktop's flags
+// say so: with a screen reader already running, the keyboard turns on then.
 class KeyboardOnActivation final : public QAccessible::ActivationObserver {
  public:
   void accessibilityActiveChanged(bool active) override {
+    const bool before = keyboardActive();
     bridgeActive = active;
-    if (!active) return;
-    for (QWidget *w : QApplication::topLevelWidgets())
-      if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
-        QMetaObject::invokeMethod(screen, &ScreenWidget::takeKeyboard, Qt::QueuedConnection);
+    if (keyboardActive() != before) keyboardChanged();
   }
 };
 
@@ -577,8 +644,14 @@ void accessibleControlChanged(ScreenWidget &screen, int control) {
   if (ScreenAccessible *iface = accessibleOf(screen)) iface->controlChanged(control);
 }
 
+void screenReaderRunning(bool running) {
+  const bool before = keyboardActive();
+  readerRunning = running;
+  if (keyboardActive() != before) keyboardChanged();
+}
+
 bool keyboardActive() {
-  return installed && (bridgeActive || QAccessible::isActive());
+  return installed && readerRunning && (bridgeActive || QAccessible::isActive());
 }
 
 std::vector<int> focusOrder(const ScreenWidget &screen) {

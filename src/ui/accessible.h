@@ -20,8 +20,13 @@ void installAccessibility();
 // A control's Visible or Caption changed: tell the screen reader.
 void accessibleControlChanged(ScreenWidget &screen, int control);
 
-// The keyboard drives the screens only while an assistive technology is
-// active; otherwise no key does anything.
+// A screen reader started or quit, as the accessibility bus tells it (see
+// screenreaderwatch.h): the screens in sight take the keyboard, or give it
+// back and draw no focus ring.
+void screenReaderRunning(bool running);
+
+// The keyboard drives the screens only while a screen reader runs and the
+// platform's bridge to it is active; otherwise no key does anything.
 bool keyboardActive();
 // The shown controls that take the keyboard focus, in reading order: those
 // that take a click, and the text boxes. Empty while the keyboard is off.

@@ -123,6 +123,15 @@ struct Control {
   // A reply that the screen reader speaks when it appears and whenever it
   // changes, wherever the user stands.
   bool accessibleLive = false;
+  // A button that chooses a view: selected while this control, the view, is
+  // shown; the screen reader hears which view is chosen.
+  std::string_view selects{};
+  // What the control does once another control is shown, as a screen reader
+  // describes it then (the logo, once the sobriety test is passed).
+  struct {
+    std::string_view shown{};
+    std::string_view description{};
+  } describedOnce{};
 };
 
 // What a handler does, as data: the screens it leads to can be read off it.

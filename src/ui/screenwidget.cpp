@@ -286,7 +286,10 @@ void ScreenWidget::leaveEvent(QEvent *event) {
 
 void ScreenWidget::hideEvent(QHideEvent *event) {
   pointerOn_ = -2;
-  // A hidden screen holds no focus; shown again, it starts at its first control.
+  // A hidden screen holds no focus; shown again, it starts where the user
+  // left it (the name that opened a profile, the entry that opened a
+  // section), else at its first control.
+  if (focus_ >= 0) resume_ = focus_;
   focus_ = -1;
   justShown_ = false;
   QWidget::hideEvent(event);
@@ -307,12 +310,28 @@ void ScreenWidget::takeKeyboard() {
       box->setTabChangesFocus(true);
     }
   const std::vector<int> order = focusOrder(*this);
-  focus_ = order.empty() ? -1 : order.front();
+  const bool resumes = std::find(order.begin(), order.end(), resume_) != order.end();
+  focus_ = resumes ? resume_ : order.empty() ? -1 : order.front();
   justShown_ = true;
   if (isActiveWindow()) return moveFocus(focus_);
   // Where the window's focus goes once it is active, rather than to a text
   // box first in Qt's own chain.
   if (focus_ >= 0 && !isTextBox(*this, focus_)) setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenWidget::giveBackKeyboard() {
+  if (focus_ >= 0) update(focusRing(resume_ = focus_));
+  focus_ = -1;
+  justShown_ = false;
+  setFocusPolicy(Qt::NoFocus);
+  for (QPlainTextEdit *box : textBoxes_)
+    if (box) {
+      box->setFocusPolicy(Qt::ClickFocus);
+      box->setTabChangesFocus(false);
+      // A box keeps what a click gives it; the focus that Tab gave goes back
+      // to the screen.
+      if (box->hasFocus()) setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ScreenWidget::focusInEvent(QFocusEvent *event) {

@@ -54,6 +54,9 @@ class ScreenWidget : public QWidget {
   // An assistive technology is active: the keyboard moves between the
   // controls, and the first one has the focus.
   void takeKeyboard();
+  // The screen reader quit: no control keeps the focus, no ring is drawn and
+  // no key does anything.
+  void giveBackKeyboard();
 
  protected:
   void paintEvent(QPaintEvent *event) override;
@@ -99,6 +102,7 @@ class ScreenWidget : public QWidget {
   bool painted_ = false;
   bool rehearsing_ = false;  // painting off the display: not a frame the user sees
   int focus_ = -1;           // control with the keyboard focus
+  int resume_ = -1;          // the control that had it when the screen was left
   bool justShown_ = false;   // the focus has not come since the Show
 };
 

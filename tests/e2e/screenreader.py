@@ -1,7 +1,9 @@
 """Debian's Orca, run as a blind user runs it, inside the desktop that
 `session` and `a11y-bus` start: speech through speech-dispatcher and
 espeak-ng in Russian, to an ALSA null device, and its debug log as the
-transcript of what it spoke ("SPEECH OUTPUT" lines)."""
+transcript of what it spoke ("SPEECH OUTPUT" lines). It is started through
+orca-beside, under a name of its own, so that it runs beside a user's own
+Orca and neither sees the other."""
 import os
 import re
 import signal
@@ -9,6 +11,8 @@ import subprocess
 import time
 
 import e2e
+
+LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-beside")
 
 SETTINGS = """{
     "general": {
@@ -106,7 +110,7 @@ class Orca:
         _write(os.path.join(self.settings, "orca-customizations.py"), CUSTOMIZATIONS)
         self.log = os.path.join(workdir, "orca-debug.log")
         env = dict(os.environ, LANG="ru_RU.UTF-8", LANGUAGE="ru", XDG_CONFIG_HOME=os.path.join(self.home, ".config"))
-        self.proc = subprocess.Popen(["orca", "-u", self.settings, "--debug-file", self.log],
+        self.proc = subprocess.Popen([LAUNCHER, "-u", self.settings, "--debug-file", self.log],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env,
                                      start_new_session=True)
         self.read = 0

@@ -14,6 +14,7 @@ import pyatspi
 from gi.repository import GLib
 
 import e2e
+import tour
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "..", "assets", "texts")
@@ -111,6 +112,23 @@ def read(frame):
     return [(c.getRoleName(), c.name, actions(c)) for c in frame]
 
 
+def assert_no_key_acts(test, form, control, mouse):
+    """On a shown screen whose first control takes a press, Return, Space and
+    Tab do nothing: what the mouse does after them, mouse(), is what happens
+    there first (it changes the tree), and no control has or takes the
+    keyboard focus."""
+    before = read(test.frame(form))
+    e2e.sh("xdotool", "key", "Return", "space", "Tab", "Return")
+    mouse()
+    test.assertTrue(e2e.poll(lambda: NAMES[form] not in test.showing_frames() or read(test.frame(form)) != before, 5),
+                    f"the mouse changed nothing on {form}")
+    test.assertEqual(e2e.shown_screens(), {form})
+    frame = test.frame(form)
+    test.assertTrue(any(c.name == control for c in frame), read(frame))
+    focus = {pyatspi.STATE_FOCUSED, pyatspi.STATE_FOCUSABLE}
+    test.assertEqual([c.name for c in frame if states(c) & focus], [])
+
+
 class ScreenReader(unittest.TestCase):
     def setUp(self):
         # The pointer rests off every screen, so no hover helps the walk.
@@ -197,6 +215,12 @@ class ScreenReader(unittest.TestCase):
         e2e.poll(lambda: any(c.name == TV_SHOW for c in self.frame("Form2")), 5)
 
     # -- the tests
+
+    def test_no_key_acts_while_no_screen_reader_runs(self):
+        # The bus's flag is on, as a screen reader that quit leaves it, and
+        # this test reads the tree, but nothing follows the keyboard focus.
+        self.start()
+        assert_no_key_acts(self, "Form1", said("Form1", "Label1"), lambda: self.app.move_on("Form1", *tour.HOTSPOT))
 
     def test_walk_through_every_screen_by_actions_alone(self):
         self.to_menu()

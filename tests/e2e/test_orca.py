@@ -9,6 +9,7 @@ import unittest
 
 import e2e
 import screenreader
+import tour
 from test_accessibility import (DIRECTORY_ORDER, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
                                 SECOND_WARNING, SUCCESS)
 
@@ -20,6 +21,11 @@ ALL_RESIDENTS = "Все резиденты"
 def phrase(text):
     """A spoken line that starts with text."""
     return "^" + re.escape(text)
+
+
+def notice(text):
+    """A notification that Orca spoke, in its Russian or its English words."""
+    return "(уведомление|notification) " + re.escape(text)
 
 
 def shown_screens():
@@ -106,23 +112,28 @@ class WithOrca(unittest.TestCase):
         self.press("shift+Tab", {"Form2"}, phrase("О программе"))
         self.press("Tab", {"Form2"}, phrase("Резиденты"))
 
-        # Every profile, and back to the directory each time.
+        # Every profile, and back to the directory each time, onto the name
+        # just left, so that the next one is one Tab away.
         first = RESIDENTS[DIRECTORY_ORDER[0]]
         self.press("Return", {"Form3"}, self.screen("Form3"), phrase(first))
         for i, n in enumerate(DIRECTORY_ORDER):
             with self.subTest(profile=n):
                 if i:
-                    self.press(" ".join(["Tab"] * i), {"Form3"}, phrase(RESIDENTS[n]))
+                    self.press("Tab", {"Form3"}, phrase(RESIDENTS[n]))
                 self.press("Return", {f"Form{n}"}, self.screen(f"Form{n}"), phrase(ALL_RESIDENTS))
-                self.press("Return", {"Form3"}, self.screen("Form3"), phrase(first))
-        # The back arrow comes last: one step back from the first name.
-        self.press("shift+Tab", {"Form3"}, phrase(BACK))
-        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"), re.escape(SUCCESS))
+                self.press("Return", {"Form3"}, self.screen("Form3"), phrase(RESIDENTS[n]))
+        # The back arrow comes after the last name. Back on the menu, the
+        # focus is on the entry the user came from, and the host's reply,
+        # heard already, is not said again.
+        self.press("Tab", {"Form3"}, phrase(BACK))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Резиденты"))
+        self.orca.quiet()
+        self.assertFalse([s for s in self.orca.spoken() if SUCCESS in s], self.orca.spoken())
 
         # The concerts and the TV show: the back arrow, then the text box.
         for entry, tabs, form, box, start, second in (
-                ("Афиша", 5, "Form17", "Афиша концертов", "КОНЦЕРТЫ", "Тольятти"),
-                ("TV-шоу", 7, "Form18", "О телеверсии шоу", "Уважаемый читатель!", "телевизионная")):
+                ("Афиша", 1, "Form17", "Афиша концертов", "КОНЦЕРТЫ", "Тольятти"),
+                ("TV-шоу", 2, "Form18", "О телеверсии шоу", "Уважаемый читатель!", "телевизионная")):
             with self.subTest(section=form):
                 self.press(" ".join(["Tab"] * tabs), {"Form2"}, phrase(entry))
                 self.press("Return", {form}, self.screen(form), phrase(BACK))
@@ -133,27 +144,27 @@ class WithOrca(unittest.TestCase):
                 self.press("KP_Page_Up KP_Page_Up", {form}, second)
                 self.press("KP_Subtract", {form})
                 self.press("Tab", {form}, phrase(BACK))
-                self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+                self.press("Return", {"Form2"}, self.screen("Form2"), phrase(entry))
 
         # Multimedia: both views.
-        self.press(" ".join(["Tab"] * 6), {"Form2"}, phrase("Мультимедиа"))
+        self.press("shift+Tab", {"Form2"}, phrase("Мультимедиа"))
         self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
         self.press("Tab", {"Form19"}, phrase("Обои"))
-        self.press("Return", {"Form19"})
+        self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
         self.review_lines({"Form19"}, "Обои для рабочего стола", "Шесть обоев для рабочего стола")
         self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
-        self.press("Return", {"Form19"})
+        self.press("Return", {"Form19"}, notice("Выбрано: Шуточные новости."))
         self.review_lines({"Form19"}, "Дачница из Подмосковья")
         self.press("Tab Tab", {"Form19"}, phrase(BACK))
-        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Мультимедиа"))
 
         # About, and back.
-        self.press("Tab Tab Tab", {"Form2"}, phrase("О программе"))
+        self.press("shift+Tab shift+Tab shift+Tab", {"Form2"}, phrase("О программе"))
         self.press("Return", {"Form20"}, self.screen("Form20"), phrase(BACK))
-        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        self.press("Return", {"Form2"}, self.screen("Form2"), phrase("О программе"))
 
         # "E X I T": the about screen over the menu, then its own "E X I T".
-        self.press("Tab Tab", {"Form2"}, phrase("E X I T"))
+        self.press("shift+Tab", {"Form2"}, phrase("E X I T"))
         self.press("Return", {"Form2", "Form20"}, self.screen("Form20"), phrase(BACK))
         self.press("Tab", {"Form2", "Form20"}, phrase("E X I T"))
         keys("Return")
@@ -194,6 +205,27 @@ class WithOrca(unittest.TestCase):
         self.assertFalse([s for s in self.orca.spoken() if "Ты пьяный" in s], self.orca.spoken())
         self.press("Tab", {"Form2"}, phrase("Ведущий"))
         self.press("Tab", {"Form2"}, phrase("E X I T"))
+
+    def test_at_scale_2_orcas_click_and_mouse_review_find_the_controls(self):
+        # The same program on a dense display: every position Orca gets is
+        # in the display's pixels.
+        self.app.close()
+        self.app = e2e.Program(env={"QT_SCALE_FACTOR": "2"})
+        self.addCleanup(self.app.close)
+        self.app.window("Form1")
+        self.hear(phrase("start"))
+        self.press("KP_Subtract", {"Form1"})
+        self.press("Insert+KP_Page_Up", {"Form1"})
+        self.press("KP_Begin", {"Form1"}, phrase("start"))
+        self.press("KP_Divide", {"Form2"}, self.screen("Form2"), phrase("Логотип VOSTREL"))
+        # The keyboard stayed with the program.
+        self.press("Tab", {"Form2"}, phrase("Ведущий"))
+        for name, (x, y) in (("Логотип VOSTREL", tour.LOGO), ("Ведущий", tour.PHOTO),
+                             ("О программе", tour.ABOUT_LABEL), ("E X I T", tour.EXIT_LABEL)):
+            with self.subTest(name=name):
+                self.orca.mark()
+                self.app.move_on("Form2", 2 * x, 2 * y)
+                self.hear(phrase(name))
 
     def test_mouse_review_names_what_is_under_the_pointer(self):
         self.to_menu()
