@@ -1,6 +1,7 @@
 // The registry, Show/Hide/End and the failure rule, on real (offscreen) windows.
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "testsupport.h"
 
@@ -71,13 +72,16 @@ class ShellTest : public QObject {
       return false;
     });
     QTRY_VERIFY(menu.widget().isVisible());
-    QTest::qWait(300);  // its first frame, then the idle moments after it
+    const std::vector<FormId> opened{Form3, Form17, Form18, Form19, Form20};
+    // Its first frame, then the idle moments after it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(opened.begin(), opened.end(), [&](FormId id) { return h.shell.madeInstance(id); }), 5000);
     int visible = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) visible += w->isVisible();
     QCOMPARE(visible, 1);
     QCOMPARE(loads, 0);
     QVERIFY(h.players.empty());
-    for (FormId id : {Form3, Form17, Form18, Form19, Form20}) QVERIFY(!h.shell.instance(id));
+    for (FormId id : opened) QVERIFY(!h.shell.instance(id));  // not shown yet
 
     Form &concerts = h.open(Form17);
     QCOMPARE(loads, 1);  // its Load, at its Show
@@ -86,6 +90,23 @@ class ShellTest : public QObject {
     QCOMPARE(loads, 2);
     QCOMPARE(h.players.size(), std::size_t(1));
     QCOMPARE(h.players[0]->file, QStringLiteral("02-Mother.mp3"));
+  }
+
+  // On the splash, with the pointer nowhere near its word, the menu is made
+  // and its pictures decoded before anything shows it.
+  void theSplashGetsTheMenuReadyBeforeItsShow() {
+    Harness h;
+    h.shell.start();
+    const std::vector<std::string_view> pictures = ui::picturesOf(screens::definition(Form2));
+    QVERIFY(!pictures.empty());
+    const qreal ratio = h.form(Form1).widget().devicePixelRatioF();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(pictures.begin(), pictures.end(),
+                    [&](std::string_view name) { return h.shell.pictures().isDecoded(name, ratio); }),
+        5000);
+    QVERIFY(h.shell.madeInstance(Form2));
+    QVERIFY(!h.shell.instance(Form2));
+    QVERIFY(!h.shell.madeInstance(Form2)->widget().isVisible());
   }
 
   // A screen out of sight gives back its window; shown again, it is where
