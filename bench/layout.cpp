@@ -8,7 +8,7 @@
 using namespace kirmavo;
 
 int main() {
-  for (int id = Form1; id <= kFormCount; ++id) {
+  for (FormId id : kAllForms) {
     const ui::ScreenDef &def = screens::definition(FormId(id));
     const QSize size = def.pixelSize();
     std::printf("%.*s - 0 0 %d %d\n", int(def.name.size()), def.name.data(), size.width(), size.height());

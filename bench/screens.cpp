@@ -66,8 +66,7 @@ int main(int argc, char **argv) {
   shell.setExitHook([](int) {});
 
   // First Show of every screen, in the order a user meets them.
-  const FormId order[] = {Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
-                          Form11, Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20};
+  const auto &order = kAllForms;
   FormId previous = Form1;
   for (FormId id : order) {
     settle();

@@ -55,7 +55,7 @@ class HiDpiTest : public QObject {
  private slots:
   void aScreenDecodesOnlyThePicturesOfItsRatio() {
     Harness h;
-    for (int id = Form1; id <= Form20; ++id) h.open(FormId(id));
+    for (FormId id : kAllForms) h.open(FormId(id));
     QTest::qWait(300);  // the pictures of the next screens, in idle moments
     const QStringList decoded = h.shell.pictures().decoded();
     QVERIFY(decoded.size() >= 30);

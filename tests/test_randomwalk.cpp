@@ -275,7 +275,7 @@ struct Model {
       if (p.screen == screen) p.closed = true;
   }
   void end() {
-    for (int id = 1; id <= 20; ++id)
+    for (FormId id : kAllForms)
       if (shown[std::size_t(id)]) shownAtExit.push_back(FormId(id));
     for (const Player &p : players) closedAtExit.push_back(p.closed);
     ended = true;
@@ -517,7 +517,7 @@ class Run {
         return differ("players closed when the program ended", list(m_.closedAtExit), list(h.closedAtExit));
     }
 
-    for (int id = 1; id <= 20; ++id) {
+    for (FormId id : kAllForms) {
       const QString form = QStringLiteral("Form%1").arg(id);
       Form *f = h.shell.instance(FormId(id));
       if (bool(f) != m_.created[std::size_t(id)])
@@ -858,7 +858,7 @@ class RandomWalkTest : public QObject {
       if (!out.fired.count(&r)) missed << ruleName(r);
     QVERIFY2(missed.isEmpty(), qPrintable("never reached: " + missed.join(", ")));
     QVERIFY(out.retargeted);
-    QCOMPARE(int(out.visited.size()), 20);
+    QCOMPARE(int(out.visited.size()), kFormCount);
   }
 
   // The walk finds a fault planted in the model and shrinks the sequence to

@@ -14,7 +14,7 @@ class ShellTest : public QObject {
   void startShowsOnlyTheSplashScreenCentredAndOnTop() {
     Harness h;
     h.shell.start();
-    for (int id = Form2; id <= Form20; ++id) QVERIFY(!h.shell.instance(FormId(id)));
+    for (FormId id : kAllForms) QVERIFY(id == Form1 || !h.shell.instance(id));
     Form &splash = h.form(Form1);
     QVERIFY(splash.widget().isVisible());
     QCOMPARE(splash.widget().size(), QSize(448, 336));

@@ -44,7 +44,7 @@ struct Harness {
     ui::registerFonts();
     shell.setExitHook([this](int status) {
       exits.push_back(status);
-      for (int id = Form1; id <= Form20; ++id)
+      for (FormId id : kAllForms)
         if (shown(FormId(id))) shownAtExit.push_back(FormId(id));
       for (FakePlayer *p : players) closedAtExit.push_back(p->closed);
     });

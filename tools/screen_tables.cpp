@@ -16,7 +16,7 @@ using namespace kirmavo;
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QJsonObject all;
-  for (int id = 1; id <= kFormCount; ++id) {
+  for (FormId id : kAllForms) {
     const ui::ScreenDef &def = screens::definition(FormId(id));
     const ui::ScreenState state(def);
     QJsonObject read;

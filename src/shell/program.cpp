@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <ranges>
 
 #include "media/musicplayer.h"
 #include "shell/form.h"
@@ -20,7 +21,7 @@ namespace {
 QWidget *frontScreen(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   if (active && active->isVisible()) return active;
-  for (int id = kFormCount; id >= 1; --id)
+  for (FormId id : kAllForms | std::views::reverse)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
   return nullptr;
 }
@@ -29,7 +30,7 @@ QWidget *frontScreen(Shell &shell) {
 void bringToFront(Shell &shell) {
   if (shell.ended()) return;  // a failure report is up, in front
   QWidget *active = QApplication::activeWindow();
-  for (int id = 1; id <= kFormCount; ++id)
+  for (FormId id : kAllForms)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
       platform::bringBack(form->widget());
   if (active) platform::bringBack(*active);

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -37,9 +38,17 @@ enum FormId : int {
   Form17,
   Form18,
   Form19,
-  Form20
+  Form20,
+  kFormEnd  // one past the last screen: the count and the list of all follow from it
 };
-inline constexpr int kFormCount = 20;
+inline constexpr int kFormCount = kFormEnd - Form1;
+
+// Every screen, in order: what every loop over the screens runs through.
+inline constexpr std::array<FormId, kFormCount> kAllForms = [] {
+  std::array<FormId, kFormCount> all{};
+  for (int i = 0; i < kFormCount; ++i) all[std::size_t(i)] = FormId(Form1 + i);
+  return all;
+}();
 
 namespace ui {
 
