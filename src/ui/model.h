@@ -158,10 +158,13 @@ struct Action {
 };
 
 // The handlers' vocabulary.
-inline Action setVisible(std::initializer_list<std::string_view> controls, bool visible) {
+inline Action setVisible(std::span<const std::string_view> controls, bool visible) {
   Action a;
   for (std::string_view c : controls) a.steps.push_back({.verb = Verb::SetVisible, .control = c, .visible = visible});
   return a;
+}
+inline Action setVisible(std::initializer_list<std::string_view> controls, bool visible) {
+  return setVisible(std::span(controls.begin(), controls.size()), visible);
 }
 inline Action setCaption(std::string_view control, std::string_view utf8) {
   return Step{.verb = Verb::SetCaption, .control = control, .text = utf8};
@@ -259,8 +262,10 @@ struct ScreenState {
   std::vector<QString> caption;  // labels and text boxes; CR LF between lines
 };
 
-// What a handler may do to its screen and beyond. Each operation checks its
-// own outcome and raises a RuntimeError when it fails; End does not return.
+// What a handler may do to its screen and beyond. Each operation is checked
+// before it acts (the shell asks its fault hook, and a control that is not
+// there is an error) and raises a RuntimeError when that check fails; End
+// does not return.
 class Verbs {
  public:
   virtual ~Verbs() = default;
