@@ -79,9 +79,9 @@ int main(int argc, char **argv) {
       if (id != Form1) {
         // Leaving a screen with music for anything but a profile closes its
         // player, as the handlers do.
-        Form &left = *shell.instance(previous);
+        Form &left = *shell.shownInstance(previous);
         if (left.player() && !(previous == Form3 && id <= Form16)) left.closePlayer();
-        if (id == Form17) shell.instance(Form3)->closePlayer();  // back from the profiles' group
+        if (id == Form17) shell.shownInstance(Form3)->closePlayer();  // back from the profiles' group
         shell.hide(previous);
       }
       shown = &shell.show(id);
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
       shell.hide(from);
       shell.show(to);
     });
-    untilPainted(shell.instance(to)->widget(), watch.painted);
+    untilPainted(shell.shownInstance(to)->widget(), watch.painted);
     std::printf("switch %lld\n", t.nsecsElapsed() / 1000);
     app.removeEventFilter(&watch);
   }
@@ -146,7 +146,7 @@ int main(int argc, char **argv) {
 
   // A full repaint of each screen, against drawing its pictures alone.
   for (FormId id : order) {
-    Form &f = *shell.instance(id);
+    Form &f = *shell.shownInstance(id);
     QWidget &w = f.widget();
     QImage canvas(w.size(), QImage::Format_RGB32);
     const ui::ScreenState state(f.definition());

@@ -519,7 +519,7 @@ class Run {
 
     for (FormId id : kAllForms) {
       const QString form = QStringLiteral("Form%1").arg(id);
-      Form *f = h.shell.instance(FormId(id));
+      Form *f = h.shell.shownInstance(FormId(id));
       if (bool(f) != m_.created[std::size_t(id)])
         return differ(form + " created", yn(m_.created[std::size_t(id)]), yn(f));
       if (!f) continue;

@@ -146,7 +146,7 @@ class ResidentsTest : public QObject {
                      QPoint(700, 100), QPoint(31, 10)})
       clickAt(dir, p);
     QVERIFY(h.shown(Form3));
-    for (int id = Form4; id <= Form16; ++id) QVERIFY(!h.shell.instance(FormId(id)));
+    for (int id = Form4; id <= Form16; ++id) QVERIFY(!h.shell.shownInstance(FormId(id)));
   }
 
   void labelSixIsRegularAndTheOthersBold() {

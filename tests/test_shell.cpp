@@ -14,7 +14,7 @@ class ShellTest : public QObject {
   void startShowsOnlyTheSplashScreenCentredAndOnTop() {
     Harness h;
     h.shell.start();
-    for (FormId id : kAllForms) QVERIFY(id == Form1 || !h.shell.instance(id));
+    for (FormId id : kAllForms) QVERIFY(id == Form1 || !h.shell.shownInstance(id));
     Form &splash = h.form(Form1);
     QVERIFY(splash.widget().isVisible());
     QCOMPARE(splash.widget().size(), QSize(448, 336));
@@ -81,7 +81,7 @@ class ShellTest : public QObject {
     QCOMPARE(visible, 1);
     QCOMPARE(loads, 0);
     QVERIFY(h.players.empty());
-    for (FormId id : opened) QVERIFY(!h.shell.instance(id));  // not shown yet
+    for (FormId id : opened) QVERIFY(!h.shell.shownInstance(id));  // not shown yet
 
     Form &concerts = h.open(Form17);
     QCOMPARE(loads, 1);  // its Load, at its Show
@@ -105,7 +105,7 @@ class ShellTest : public QObject {
                     [&](std::string_view name) { return h.shell.pictures().isDecoded(name, ratio); }),
         5000);
     QVERIFY(h.shell.madeInstance(Form2));
-    QVERIFY(!h.shell.instance(Form2));
+    QVERIFY(!h.shell.shownInstance(Form2));
     QVERIFY(!h.shell.madeInstance(Form2)->widget().isVisible());
   }
 
@@ -156,7 +156,7 @@ class ShellTest : public QObject {
     QCOMPARE(h.closedAtExit, std::vector<bool>{playerClosed});
     // Form2 is never shown: either it was not created or its Load failed.
     QCOMPARE(h.shownAtExit, splashShown ? std::vector<FormId>{Form1} : std::vector<FormId>{});
-    QCOMPARE(h.shell.instance(Form2) != nullptr, menuCreated);
+    QCOMPARE(h.shell.shownInstance(Form2) != nullptr, menuCreated);
     // Then the program is gone: nothing on screen, no handler runs.
     QVERIFY(!splash.widget().isVisible());
     moveTo(splash, "Label1");

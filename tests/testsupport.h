@@ -51,7 +51,7 @@ struct Harness {
   }
 
   Form &form(FormId id) {
-    Form *f = shell.instance(id);
+    Form *f = shell.shownInstance(id);
     if (!f) throw std::runtime_error("screen not created");
     return *f;
   }
@@ -61,7 +61,7 @@ struct Harness {
     return form(id);
   }
   bool shown(FormId id) const {
-    Form *f = shell.instance(id);
+    Form *f = shell.shownInstance(id);
     return f && f->widget().isVisible();
   }
 };

@@ -22,7 +22,7 @@ QWidget *frontScreen(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   if (active && active->isVisible()) return active;
   for (FormId id : kAllForms | std::views::reverse)
-    if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
+    if (Form *form = shell.shownInstance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
   return nullptr;
 }
 
@@ -31,7 +31,7 @@ void bringToFront(Shell &shell) {
   if (shell.ended()) return;  // a failure report is up, in front
   QWidget *active = QApplication::activeWindow();
   for (FormId id : kAllForms)
-    if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
+    if (Form *form = shell.shownInstance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
       platform::bringBack(form->widget());
   if (active) platform::bringBack(*active);
 }

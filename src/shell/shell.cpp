@@ -91,7 +91,7 @@ void Shell::firstFrameShown(FormId id) {
 }
 
 void Shell::hide(FormId id) {
-  Form *form = instance(id);
+  Form *form = shownInstance(id);
   if (!form) return;
   check(Operation::Hide, form->name());
   if (form->widget().isVisible()) screen(id).hiddenAt = std::chrono::steady_clock::now();
@@ -215,7 +215,7 @@ void Shell::end() {
   throw EndRequest{};
 }
 
-Form *Shell::instance(FormId id) const {
+Form *Shell::shownInstance(FormId id) const {
   const Screen &s = screens_.at(std::size_t(id - 1));
   return s.shownOnce ? s.form.get() : nullptr;
 }

@@ -66,7 +66,7 @@ class Shell {
   // now; called whenever the display changes.
   void placeAgain();
 
-  Form *instance(FormId id) const;  // null until its first Show
+  Form *shownInstance(FormId id) const;  // null until its first Show, even when made ahead
   // The instance whether shown or made ahead; null until one of them.
   Form *madeInstance(FormId id) const;
   // The decoded pictures that the screens draw.
