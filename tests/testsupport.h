@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMap>
 #include <QMouseEvent>
 #include <QStringEncoder>
 #include <QTest>
@@ -66,9 +67,25 @@ struct Harness {
   }
 };
 
+// The middle of a control, from its row.
+inline QPoint centreOf(const ui::ScreenDef &def, std::string_view control) {
+  const int i = def.indexOf(control);
+  if (i < 0) throw std::runtime_error("no such control");
+  return ui::pixelRect(def.controls.at(std::size_t(i)).rect).center();
+}
 inline QPoint centreOf(Form &f, std::string_view control) {
-  const int i = f.definition().indexOf(control);
-  return ui::pixelRect(f.definition().controls.at(std::size_t(i)).rect).center();
+  return centreOf(f.definition(), control);
+}
+
+// Where the tests point on the main menu, by what a user sees there: the
+// logo and the entries by their words, each in the middle of its control.
+inline QMap<QString, QPoint> menuPoints() {
+  const ui::ScreenDef &menu = screens::definition(Form2);
+  return {{"logo", centreOf(menu, "Image2")},
+          {"RESIDENTS", centreOf(menu, "Image3")},
+          {"AFISHA", centreOf(menu, "Image4")},
+          {"MULTIMEDIA", centreOf(menu, "Image5")},
+          {"TV-SHOW", centreOf(menu, "Image6")}};
 }
 
 inline void send(QWidget &w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
