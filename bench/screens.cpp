@@ -41,7 +41,7 @@ class PaintWatch : public QObject {
 };
 
 // Gives the program the idle moment a user's pause gives it.
-void settle(int ms = 400) {
+void pauseLikeAUser(int ms = 400) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
   const auto &order = kAllForms;
   FormId previous = Form1;
   for (FormId id : order) {
-    settle();
+    pauseLikeAUser();
     PaintWatch watch;
     app.installEventFilter(&watch);
     QElapsedTimer t;
@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
     untilPainted(shown->widget(), watch.painted);
     const qint64 painted = t.nsecsElapsed() / 1000;
     // The same for a bare window of the same size: the window system's share.
-    settle(100);
+    pauseLikeAUser(100);
     PaintWatch bareWatch;
     app.installEventFilter(&bareWatch);
     QWidget bare(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -107,7 +107,7 @@ int main(int argc, char **argv) {
 
   // A switch between two screens that exist, and the bare floor.
   for (int round = 0; round < 20; ++round) {
-    settle(50);
+    pauseLikeAUser(50);
     PaintWatch watch;
     app.installEventFilter(&watch);
     const FormId from = round % 2 ? Form17 : Form20, to = round % 2 ? Form20 : Form17;
@@ -128,7 +128,7 @@ int main(int argc, char **argv) {
     a.show();
     QApplication::processEvents();
     for (int round = 0; round < 20; ++round) {
-      settle(50);
+      pauseLikeAUser(50);
       QWidget &from = round % 2 ? b : a, &to = round % 2 ? a : b;
       PaintWatch watch;
       app.installEventFilter(&watch);
@@ -169,7 +169,7 @@ int main(int argc, char **argv) {
   }
 
   // Let the players that are still open get going before reading the peak.
-  settle(1500);
+  pauseLikeAUser(1500);
 
   // Memory once every screen exists, and the decoded pictures it holds.
   long pictureBytes = 0;
