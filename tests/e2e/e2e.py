@@ -74,6 +74,13 @@ def display_size():
     return int(w), int(h)
 
 
+def pointer():
+    """Where the pointer is on the display."""
+    out = sh("xdotool", "getmouselocation", "--shell")
+    g = dict(line.split("=") for line in out.split())
+    return int(g["X"]), int(g["Y"])
+
+
 def move(x, y):
     sh("xdotool", "mousemove", str(x), str(y))
     time.sleep(0.05)
