@@ -41,7 +41,7 @@ class PaintWatch : public QObject {
 };
 
 // Gives the program the idle moment a user's pause gives it.
-void settle(int ms = 400) {
+void pauseLikeAUser(int ms = 400) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -66,11 +66,10 @@ int main(int argc, char **argv) {
   shell.setExitHook([](int) {});
 
   // First Show of every screen, in the order a user meets them.
-  const FormId order[] = {Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10,
-                          Form11, Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20};
+  const auto &order = kAllForms;
   FormId previous = Form1;
   for (FormId id : order) {
-    settle();
+    pauseLikeAUser();
     PaintWatch watch;
     app.installEventFilter(&watch);
     QElapsedTimer t;
@@ -80,9 +79,9 @@ int main(int argc, char **argv) {
       if (id != Form1) {
         // Leaving a screen with music for anything but a profile closes its
         // player, as the handlers do.
-        Form &left = *shell.instance(previous);
+        Form &left = *shell.shownInstance(previous);
         if (left.player() && !(previous == Form3 && id <= Form16)) left.closePlayer();
-        if (id == Form17) shell.instance(Form3)->closePlayer();  // back from the profiles' group
+        if (id == Form17) shell.shownInstance(Form3)->closePlayer();  // back from the profiles' group
         shell.hide(previous);
       }
       shown = &shell.show(id);
@@ -91,7 +90,7 @@ int main(int argc, char **argv) {
     untilPainted(shown->widget(), watch.painted);
     const qint64 painted = t.nsecsElapsed() / 1000;
     // The same for a bare window of the same size: the window system's share.
-    settle(100);
+    pauseLikeAUser(100);
     PaintWatch bareWatch;
     app.installEventFilter(&bareWatch);
     QWidget bare(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -108,7 +107,7 @@ int main(int argc, char **argv) {
 
   // A switch between two screens that exist, and the bare floor.
   for (int round = 0; round < 20; ++round) {
-    settle(50);
+    pauseLikeAUser(50);
     PaintWatch watch;
     app.installEventFilter(&watch);
     const FormId from = round % 2 ? Form17 : Form20, to = round % 2 ? Form20 : Form17;
@@ -118,7 +117,7 @@ int main(int argc, char **argv) {
       shell.hide(from);
       shell.show(to);
     });
-    untilPainted(shell.instance(to)->widget(), watch.painted);
+    untilPainted(shell.shownInstance(to)->widget(), watch.painted);
     std::printf("switch %lld\n", t.nsecsElapsed() / 1000);
     app.removeEventFilter(&watch);
   }
@@ -129,7 +128,7 @@ int main(int argc, char **argv) {
     a.show();
     QApplication::processEvents();
     for (int round = 0; round < 20; ++round) {
-      settle(50);
+      pauseLikeAUser(50);
       QWidget &from = round % 2 ? b : a, &to = round % 2 ? a : b;
       PaintWatch watch;
       app.installEventFilter(&watch);
@@ -147,7 +146,7 @@ int main(int argc, char **argv) {
 
   // A full repaint of each screen, against drawing its pictures alone.
   for (FormId id : order) {
-    Form &f = *shell.instance(id);
+    Form &f = *shell.shownInstance(id);
     QWidget &w = f.widget();
     QImage canvas(w.size(), QImage::Format_RGB32);
     const ui::ScreenState state(f.definition());
@@ -170,7 +169,7 @@ int main(int argc, char **argv) {
   }
 
   // Let the players that are still open get going before reading the peak.
-  settle(1500);
+  pauseLikeAUser(1500);
 
   // Memory once every screen exists, and the decoded pictures it holds.
   long pictureBytes = 0;

@@ -8,6 +8,7 @@ prints the per-transition table; bench/run-all uses it for the README's.
 With a folder SHOTS, it also photographs the display after every click of
 the first tour (NNN.png), so that two builds can be compared state by state.
 """
+import json
 import os
 import statistics
 import subprocess
@@ -50,13 +51,12 @@ class Clicker:
 
 
 def layout(build):
-    """{screen: {control: (x, y, w, h)}} in logical pixels; control "-" is the client area."""
-    rects = {}
-    for line in subprocess.run([f"{build}/bench-layout"], capture_output=True, text=True,
-                               check=True).stdout.splitlines():
-        form, control, *r = line.split()
-        rects.setdefault(form, {})[control] = tuple(int(v) for v in r)
-    return rects
+    """{screen: {control: (x, y, w, h)}} in logical pixels, from the program's own tables (screen-tables);
+    control "-" is the client area."""
+    tables = json.loads(subprocess.run([f"{build}/screen-tables"], capture_output=True, check=True).stdout)
+    return {form: {**{control: tuple(r) for control, r in tables[form]["rects"].items()},
+                   "-": (0, 0, *tables[form]["size"])}
+            for form in tables["screens"]}
 
 
 def percentile(values, p):

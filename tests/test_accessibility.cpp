@@ -44,7 +44,7 @@ class AccessibilityTest : public QObject {
 
   void everyControlIsReadOrLeftOutOnPurpose() {
     std::set<std::string> windowNames;
-    for (int n = Form1; n <= Form20; ++n) {
+    for (FormId n : kAllForms) {
       const ui::ScreenDef &def = screens::definition(FormId(n));
       const QByteArray where = QByteArray(def.name.data(), qsizetype(def.name.size()));
       QVERIFY2(ui::qstr(def.accessibleName).startsWith(QStringLiteral("Kirmavo — ")), where);

@@ -2,6 +2,7 @@
 // its twin at twice the size for high-density displays, the pictures that
 // must match part of another at both sizes, the icon's six images, and that
 // every picture sits in a rectangle of exactly its own size.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -119,7 +120,7 @@ void verifyLiesAt(const QImage &part, const QImage &whole, QPoint at, double bou
 
 std::set<std::string_view> everyPicture() {
   std::set<std::string_view> names;
-  for (int id = Form1; id <= Form20; ++id)
+  for (FormId id : kAllForms)
     for (std::string_view name : ui::picturesOf(screens::definition(FormId(id)))) names.insert(name);
   return names;
 }
@@ -275,6 +276,19 @@ class AssetsTest : public QObject {
     verifyLiesAt(button, page, ui::pixelRect(hotspot->rect).topLeft() * scale, 8);
   }
 
+  // Whatever picture lies in the pictures' folder, in any format, is built in
+  // and reads: a new one never draws as nothing.
+  void everyPictureInTheFolderIsBuiltIn() {
+    const QDir folder(QStringLiteral(KIRMAVO_SOURCE_DIR "/assets/images"));
+    const QStringList files = folder.entryList(QDir::Files);
+    QVERIFY(files.contains(QStringLiteral("form1-normal.jpg")));  // the folder is found
+    for (const QString &file : files) {
+      if (file == QLatin1String("SHA256SUMS")) continue;
+      QImageReader reader(QStringLiteral(":/images/") + file);
+      QVERIFY2(!reader.read().isNull(), qPrintable(file + QStringLiteral(": ") + reader.errorString()));
+    }
+  }
+
   void everyDoubleSizeImageIsTwiceItsPicture() {
     // What the program needs of the 2x set: each image exactly twice the 1x
     // picture in both directions, in the same format family Qt reads.
@@ -343,7 +357,7 @@ class AssetsTest : public QObject {
   // (Form5's is one pixel wider and cut off; Form17's banner is its top strip).
   void everyPictureFitsItsRectangle() {
     ui::Pictures pictures;
-    for (int id = Form1; id <= Form20; ++id) {
+    for (FormId id : kAllForms) {
       const ui::ScreenDef &def = screens::definition(FormId(id));
       if (!def.picture.empty()) {
         const QSize size = pictures.picture(def.picture).size();

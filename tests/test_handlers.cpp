@@ -81,20 +81,26 @@ class HandlersTest : public QObject {
   // Each screen's definition is found by its id, whatever order its table
   // keeps them in; a profile's look-up refuses a screen that is none.
   void definitionsAreFoundById() {
-    for (int id = Form1; id <= kFormCount; ++id) {
-      const ScreenDef &def = screens::catalogue().definition(FormId(id));
-      QCOMPARE(int(def.id), id);
-      QCOMPARE(QString::fromUtf8(def.name.data(), qsizetype(def.name.size())), QStringLiteral("Form%1").arg(id));
-    }
     for (int id = Form4; id <= Form16; ++id) QCOMPARE(int(screens::profile(FormId(id)).id), id);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, screens::profile(Form3));
+  }
+
+  // The list of all screens and the catalogue are the same screens: each id
+  // has its own definition under its own name, and there is none past them.
+  void theCatalogueHoldsExactlyTheListedScreens() {
+    for (FormId id : kAllForms) {
+      const ScreenDef &def = screens::definition(id);
+      QCOMPARE(def.id, id);
+      QCOMPARE(ui::qstr(def.name), QStringLiteral("Form%1").arg(int(id)));
+    }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, screens::definition(kFormEnd));
   }
 
   // A twin is what the pointer reveals on a control that then lies over it
   // and takes its click; the row that names a twin says exactly that.
   void twinsAreWhatThePointerReveals() {
     int twins = 0;
-    for (int n = Form1; n <= Form20; ++n) {
+    for (FormId n : kAllForms) {
       const ScreenDef &def = screens::definition(FormId(n));
       for (std::size_t i = 0; i < def.controls.size(); ++i) {
         const Control &c = def.controls[i];
@@ -116,7 +122,7 @@ class HandlersTest : public QObject {
   // click there (on the twin, once it shows) does.
   void opensOnClickIsWhereTheClickGoes() {
     const auto d = distances();
-    for (int n = Form1; n <= Form20; ++n) {
+    for (FormId n : kAllForms) {
       const ScreenDef &def = screens::definition(FormId(n));
       for (const Control &c : def.controls) {
         const std::vector<FormId> to = ahead(def, c.twin.empty() ? c.name : c.twin, d);
@@ -131,7 +137,7 @@ class HandlersTest : public QObject {
   // open ahead, unless it opens them one at a time as the pointer comes.
   void nextScreensAreWhereTheClicksGo() {
     const auto d = distances();
-    for (int n = Form1; n <= Form20; ++n) {
+    for (FormId n : kAllForms) {
       const ScreenDef &def = screens::definition(FormId(n));
       std::vector<FormId> expected;
       for (const Handler &h : def.handlers)

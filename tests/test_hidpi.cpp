@@ -58,11 +58,11 @@ class HiDpiTest : public QObject {
  private slots:
   void aScreenDecodesOnlyThePicturesOfItsRatio() {
     Harness h;
-    for (int id = Form1; id <= Form20; ++id) h.open(FormId(id));
+    for (FormId id : kAllForms) h.open(id);
     // The pictures of every screen, those decoded in idle moments too.
     const auto allDecoded = [&h] {
-      for (int id = Form1; id <= Form20; ++id)
-        if (!picturesDecoded(h.shell, FormId(id), ratio())) return false;
+      for (FormId id : kAllForms)
+        if (!picturesDecoded(h.shell, id, ratio())) return false;
       return true;
     };
     QTRY_VERIFY_WITH_TIMEOUT(allDecoded(), 5000);

@@ -12,7 +12,7 @@ using namespace kirmavo::testing;
 namespace {
 
 void play(Form &f, const QStringList &steps) {
-  const QMap<QString, QPoint> at = {{"logo", {20, 40}}, {"AFISHA", {170, 350}}};
+  const QMap<QString, QPoint> at = menuPoints();
   for (const QString &step : steps) {
     const QPoint p = at.value(step.section(':', 1));
     if (step.startsWith("move:"))

@@ -70,7 +70,7 @@ class LayoutTest : public QObject {
  private slots:
   void everyCaptionFitsItsLabel() {
     int checked = 0;
-    for (int id = Form1; id <= Form20; ++id) {
+    for (FormId id : kAllForms) {
       const ui::ScreenDef &def = screens::definition(FormId(id));
       const ui::ScreenState state(def);
       const QRect client(QPoint(0, 0), def.pixelSize());

@@ -13,13 +13,24 @@ using namespace kirmavo::testing;
 
 namespace {
 
-// Points on the screen, in pixels.
-const QMap<QString, QPoint> kAt = {
-    {"background", {20, 200}}, {"logo", {20, 40}},       {"logo under text", {300, 80}}, {"bubble", {300, 110}},
-    {"photo", {100, 250}},     {"band", {135, 100}},     {"middle", {176, 140}},         {"strip", {50, 372}},
-    {"gap", {105, 350}},       {"RESIDENTS", {50, 350}}, {"AFISHA", {170, 350}},         {"MULTIMEDIA", {290, 350}},
-    {"TV-SHOW", {400, 350}},   {"frame", {220, 60}},     {"tail", {210, 160}},
-};
+// Points on the screen, in pixels: the logo and the entries from the table,
+// and places chosen within a picture or between controls.
+const QMap<QString, QPoint> kAt = [] {
+  QMap<QString, QPoint> at = menuPoints();
+  at.insert(QMap<QString, QPoint>{
+      {"background", {20, 200}},
+      {"logo under text", {300, 80}},
+      {"bubble", {300, 110}},
+      {"photo", {100, 250}},
+      {"band", {135, 100}},
+      {"middle", {176, 140}},
+      {"strip", {50, 372}},
+      {"gap", {105, 350}},
+      {"frame", {220, 60}},
+      {"tail", {210, 160}},
+  });
+  return at;
+}();
 
 // Steps: "move:background", "click:logo", "dbl:band".
 void play(Form &f, const QStringList &steps) {

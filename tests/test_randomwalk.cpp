@@ -275,7 +275,7 @@ struct Model {
       if (p.screen == screen) p.closed = true;
   }
   void end() {
-    for (int id = 1; id <= 20; ++id)
+    for (FormId id : kAllForms)
       if (shown[std::size_t(id)]) shownAtExit.push_back(FormId(id));
     for (const Player &p : players) closedAtExit.push_back(p.closed);
     ended = true;
@@ -420,7 +420,7 @@ class Run {
     display_ = QGuiApplication::primaryScreen()->geometry();
     h_->shell.start();
     m_.show(1);
-    settle();
+    runPendingEvents();
     startDiff_ = compare();
   }
 
@@ -445,15 +445,15 @@ class Run {
         sendAt(w, QEvent::MouseMove, step.at, Qt::NoButton, Qt::NoButton);
         ++qtEvents_;
         m_.fire(f, m_.route(f, step.at), Ev::Move);
-        settle();
+        runPendingEvents();
         return compare();
       case Ev::Click:
         click(w, f, step.at);
-        settle();
+        runPendingEvents();
         return compare();
       case Ev::Dbl: {
         const int first = click(w, f, step.at);
-        settle();
+        runPendingEvents();
         if (auto diff = compare()) return QStringLiteral("after the first click of the pair: ") + *diff;
         if (m_.ended) return std::nullopt;
         // The second press goes to the screen now in front under the pointer.
@@ -470,7 +470,7 @@ class Run {
         const int target = m_.fault == Fault::DblClickToFirstTarget && g == f ? first : m_.route(g, at);
         if (g == f && target != first && target >= 0) retargeted_ = true;
         m_.fire(g, target, Ev::Dbl);
-        settle();
+        runPendingEvents();
         return compare();
       }
     }
@@ -493,7 +493,7 @@ class Run {
   // Lets the event loop run as it would between two user events: screens
   // paint, and the music that waits for the first frame starts (a second
   // pass for what the first one queued).
-  void settle() {
+  void runPendingEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }
@@ -517,9 +517,9 @@ class Run {
         return differ("players closed when the program ended", list(m_.closedAtExit), list(h.closedAtExit));
     }
 
-    for (int id = 1; id <= 20; ++id) {
+    for (FormId id : kAllForms) {
       const QString form = QStringLiteral("Form%1").arg(id);
-      Form *f = h.shell.instance(FormId(id));
+      Form *f = h.shell.shownInstance(FormId(id));
       if (bool(f) != m_.created[std::size_t(id)])
         return differ(form + " created", yn(m_.created[std::size_t(id)]), yn(f));
       if (!f) continue;
@@ -858,7 +858,7 @@ class RandomWalkTest : public QObject {
       if (!out.fired.count(&r)) missed << ruleName(r);
     QVERIFY2(missed.isEmpty(), qPrintable("never reached: " + missed.join(", ")));
     QVERIFY(out.retargeted);
-    QCOMPARE(int(out.visited.size()), 20);
+    QCOMPARE(int(out.visited.size()), kFormCount);
   }
 
   // The walk finds a fault planted in the model and shrinks the sequence to

@@ -16,34 +16,79 @@ QList<int> numbers(const QString &list) {
   return ids;
 }
 
-// A moment written as "shown=2 kept=2,3 hidden=19@100 pointer=17 unframed=1":
-// the screens in sight (their first frame out unless unframed), the kept
-// screens shown once, screens hidden so many milliseconds ago, and the
-// screen that the pointer is on an opener of. The screens each opens are
-// the program's own.
+// A moment written as "shown=2 kept=2,3 hidden=19@100 pointer=17 unframed=1@40":
+// the screens in sight (their first frame out unless unframed, shown so many
+// milliseconds ago), the kept screens shown once, screens hidden so many
+// milliseconds ago, the screen that the pointer is on an opener of, and the
+// one it came to so many milliseconds ago ("arriving=5@10"; 0: that screen
+// has shown since). Shown and kept
+// screens hold all they can; others hold what "made=" (an instance and a
+// window), "decoded=" (its pictures) and "painted=" (all of it) say. The
+// screens each opens are the program's own.
 Situation moment(const QString &text) {
   Situation now;
   for (int i = 0; i < kFormCount; ++i) now.screens[std::size_t(i)].opens = screens::nextScreens(FormId(i + 1));
   auto facts = [&now](int id) -> ScreenFacts & { return now.screens.at(std::size_t(id - 1)); };
+  auto holdsAll = [](ScreenFacts &s) { s.made = s.hasWindow = s.holdsPixels = s.decoded = true; };
+  auto ago = [](const QString &timed) { return std::chrono::milliseconds(timed.section(QLatin1Char('@'), 1).toInt()); };
+  auto screen = [](const QString &timed) { return timed.section(QLatin1Char('@'), 0, 0).toInt(); };
   for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const QString key = part.section(QLatin1Char('='), 0, 0);
     const QString value = part.section(QLatin1Char('='), 1);
+    const QStringList items = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (key == QLatin1String("shown"))
-      for (int id : numbers(value)) facts(id).shown = facts(id).framed = true;
+      for (int id : numbers(value)) facts(id).shown = facts(id).framed = true, holdsAll(facts(id));
     else if (key == QLatin1String("unframed"))
-      for (int id : numbers(value)) facts(id).framed = false;
+      for (const QString &u : items) facts(screen(u)).framed = false, facts(screen(u)).shownFor = ago(u);
     else if (key == QLatin1String("kept"))
-      for (int id : numbers(value)) facts(id).kept = facts(id).framed = true;
+      for (int id : numbers(value)) facts(id).kept = facts(id).framed = true, holdsAll(facts(id));
     else if (key == QLatin1String("hidden"))
-      for (const QString &h : value.split(QLatin1Char(',')))
-        facts(h.section(QLatin1Char('@'), 0, 0).toInt()).hiddenFor =
-            std::chrono::milliseconds(h.section(QLatin1Char('@'), 1).toInt());
+      for (const QString &h : items) facts(screen(h)).hiddenFor = ago(h);
     else if (key == QLatin1String("pointer"))
       now.pointerOpens = FormId(value.toInt());
+    else if (key == QLatin1String("arriving"))
+      now.pointerArriving =
+          PointerArrival{screen(value) ? std::optional(FormId(screen(value))) : std::nullopt, ago(value)};
+    else if (key == QLatin1String("made"))
+      for (int id : numbers(value)) facts(id).made = facts(id).hasWindow = true;
+    else if (key == QLatin1String("decoded"))
+      for (int id : numbers(value)) facts(id).decoded = true;
+    else if (key == QLatin1String("painted"))
+      for (int id : numbers(value)) holdsAll(facts(id));
     else
       qFatal("unknown part %s", qPrintable(part));
   }
   return now;
+}
+
+QString joined(const std::vector<FormId> &ids) {
+  QStringList out;
+  for (FormId id : ids) out << QString::number(int(id));
+  return out.join(QLatin1Char(','));
+}
+
+// A plan as "wait", "counts", "release=19", "make=3" (or "paint=", "decode="),
+// "again=17", in that order, for what it holds.
+QString steps(const Plan &p) {
+  QStringList out;
+  if (p.waiting) out << QStringLiteral("wait");
+  if (p.pointerCounts) out << QStringLiteral("counts");
+  if (!p.release.empty()) out << QStringLiteral("release=") + joined(p.release);
+  switch (p.work) {
+    case Work::PaintAhead:
+      out << QStringLiteral("paint=%1").arg(int(p.screen));
+      break;
+    case Work::Make:
+      out << QStringLiteral("make=%1").arg(int(p.screen));
+      break;
+    case Work::Decode:
+      out << QStringLiteral("decode=%1").arg(int(p.screen));
+      break;
+    case Work::None:
+      break;
+  }
+  if (p.lookAgainIn) out << QStringLiteral("again=%1").arg(p.lookAgainIn->count());
+  return out.join(QLatin1Char(' '));
 }
 
 // The screens at each level above Released: "shown=2 painted=17 made=3,18".
@@ -149,6 +194,62 @@ class ReadinessTest : public QObject {
     QFETCH(int, due);
     const std::optional<std::chrono::milliseconds> next = nextChange(moment(now));
     QCOMPARE(next ? int(next->count()) : -1, due);
+  }
+
+  // What is done next, from what each screen holds: the policy's order of
+  // steps, its first-frame wait and its delay for the pointer.
+  void whatIsDoneNext_data() {
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("a first frame due: nothing done, looked at again when the wait ends") << "shown=1 unframed=1@30"
+                                                                                         << "wait again=70";
+    QTest::newRow("of two first frames due, the sooner end of wait") << "shown=2,20 unframed=2@10,20@60"
+                                                                     << "wait again=40";
+    QTest::newRow("a first frame that never comes holds up no longer than the wait")
+        << "shown=3 unframed=3@100 kept=2 painted=5 hidden=5@400"
+        << "release=5 make=17";
+    QTest::newRow("a first frame due holds up letting go too") << "shown=3 unframed=3@10 kept=2 painted=5 hidden=5@400"
+                                                               << "wait again=90";
+    QTest::newRow("the splash framed: the menu made") << "shown=1"
+                                                      << "make=2";
+    QTest::newRow("then its pictures decoded") << "shown=1 made=2"
+                                               << "decode=2";
+    QTest::newRow("then nothing left") << "shown=1 made=2 decoded=2"
+                                       << "";
+    QTest::newRow("the pointer just came to the word: it counts a frame later")
+        << "shown=1 made=2 decoded=2 arriving=2@5"
+        << "again=12";
+    QTest::newRow("a frame later it counts, and the menu is painted ahead") << "shown=1 made=2 decoded=2 arriving=2@16"
+                                                                            << "counts paint=2";
+    QTest::newRow("the screen the pointer is on is painted before any is made") << "shown=2 kept=2 pointer=17"
+                                                                                << "paint=17";
+    QTest::newRow("while the pointer's delay runs, the one it was on before keeps its pixels")
+        << "shown=2 kept=2 pointer=17 painted=17 made=3,18,19,20 decoded=3,18,19,20 arriving=19@3"
+        << "again=14";
+    QTest::newRow("the pointer moved on: the one it was on before let go")
+        << "shown=2 kept=2 pointer=17 painted=17 made=3,18,19,20 decoded=3,18,19,20 arriving=19@20"
+        << "counts release=17 paint=19";
+    QTest::newRow("the screen it came to has shown since: nothing counts but the release")
+        << "shown=2 kept=2 pointer=17 painted=17 made=3,18,19,20 decoded=3,18,19,20 arriving=0@20"
+        << "counts release=17";
+    QTest::newRow("makes in the catalogue's order, one a turn") << "shown=2 kept=2 made=3,18 decoded=3,18"
+                                                                << "make=17";
+    QTest::newRow("decodes once every screen wanted is made") << "shown=2 kept=2 made=3,17,18,19,20 decoded=3,17"
+                                                              << "decode=18";
+    QTest::newRow("a section hidden a moment ago keeps its pixels until due")
+        << "shown=2 kept=2 painted=19 hidden=19@250 made=3,17,18,20 decoded=3,17,18,20"
+        << "again=51";
+    QTest::newRow("due: its pixels let go, the made screen kept")
+        << "shown=2 kept=2 painted=19 hidden=19@300 made=3,17,18,20 decoded=3,17,18,20"
+        << "release=19";
+    QTest::newRow("screens no longer opened lose their windows")
+        << "shown=17 kept=2 made=3,5,18,19,20,6 decoded=3,18,19,20"
+        << "release=5,6";
+  }
+  void whatIsDoneNext() {
+    QFETCH(QString, now);
+    QFETCH(QString, next);
+    QCOMPARE(steps(plan(moment(now))), next);
   }
 };
 

@@ -123,7 +123,8 @@ class ResidentsTest : public QObject {
   }
 
   // The profile pages are pictures drawn from the same list of residents:
-  // each must show the name of the label that opens it.
+  // each must show the name of the one label that opens it, as the
+  // directory's handlers say.
   void thePagesShowTheNamesOfTheirLabels() {
     QFile file(QStringLiteral(KIRMAVO_SOURCE_DIR "/assets/texts/residents.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -133,7 +134,12 @@ class ResidentsTest : public QObject {
     Form &dir = h.open(Form3);
     for (const QJsonValue &r : residents) {
       const QJsonObject o = r.toObject();
-      QCOMPARE(o["caption"].toString(), dir.caption(o["label"].toString().toStdString()));
+      const FormId profile = FormId(o["form"].toInt());
+      std::vector<std::string_view> labels;
+      for (const ui::Control &c : dir.definition().controls)
+        if (screens::opensOnClick(Form3, c.name) == profile) labels.push_back(c.name);
+      QCOMPARE(int(labels.size()), 1);
+      QCOMPARE(o["caption"].toString(), dir.caption(labels.front()));
     }
     QCOMPARE(h.open(Form4).caption("Label2"), dir.caption("Label2"));
   }
@@ -146,7 +152,7 @@ class ResidentsTest : public QObject {
                      QPoint(700, 100), QPoint(31, 10)})
       clickAt(dir, p);
     QVERIFY(h.shown(Form3));
-    for (int id = Form4; id <= Form16; ++id) QVERIFY(!h.shell.instance(FormId(id)));
+    for (int id = Form4; id <= Form16; ++id) QVERIFY(!h.shell.shownInstance(FormId(id)));
   }
 
   void labelSixIsRegularAndTheOthersBold() {

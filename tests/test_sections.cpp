@@ -47,22 +47,26 @@ double medianLuminance(const QImage &image, QRect area, QRect hole = {}) {
 class SectionsTest : public QObject {
   Q_OBJECT
  private slots:
+  // The long texts as shown, in the shapes that the text checkers hold them
+  // to too (assets/texts/shapes.json).
   void longTexts_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("textLines");
-    QTest::newRow("concert list") << int(Form17) << "Text47" << 1187 << 49 << 39;
-    QTest::newRow("TV-show text") << int(Form18) << "Text47" << 11759 << 161 << 104;
-    QTest::newRow("joke news") << int(Form19) << "Label2" << 880 << 21 << 11;
+    QTest::newRow("concert list") << int(Form17) << "Text47";
+    QTest::newRow("TV-show text") << int(Form18) << "Text47";
+    QTest::newRow("joke news") << int(Form19) << "Label2";
   }
   void longTexts() {
     QFETCH(int, screen);
     QFETCH(QString, control);
-    QFETCH(int, length);
-    QFETCH(int, lines);
-    QFETCH(int, textLines);
+    // The shape given for the file that the control shows.
+    const ui::ScreenDef &def = screens::definition(FormId(screen));
+    const QString file = ui::qstr(def.controls.at(std::size_t(def.indexOf(control.toStdString()))).textFile);
+    QFile shapes(QStringLiteral(KIRMAVO_SOURCE_DIR "/assets/texts/shapes.json"));
+    QVERIFY(shapes.open(QIODevice::ReadOnly));
+    const QJsonObject shape = QJsonDocument::fromJson(shapes.readAll()).object()[file].toObject();
+    QVERIFY2(!shape.isEmpty(), qPrintable(file));
+    const int length = shape["length"].toInt(), lines = shape["lines"].toInt(), textLines = shape["textLines"].toInt();
     Harness h;
     Form &f = h.open(FormId(screen));
     const QString text = f.caption(control.toStdString());

@@ -40,7 +40,7 @@ class ShellTest : public QObject {
   void startShowsOnlyTheSplashScreenCentredAndOnTop() {
     Harness h;
     h.shell.start();
-    for (int id = Form2; id <= Form20; ++id) QVERIFY(!h.shell.instance(FormId(id)));
+    for (FormId id : kAllForms) QVERIFY(id == Form1 || !h.shell.shownInstance(id));
     Form &splash = h.form(Form1);
     QVERIFY(splash.widget().isVisible());
     QCOMPARE(splash.widget().size(), QSize(448, 336));
@@ -98,19 +98,21 @@ class ShellTest : public QObject {
       return false;
     });
     QTRY_VERIFY(menu.widget().isVisible());
-    // Its first frame, then the idle work for the screens it opens, down to
-    // their pictures.
+    // Its first frame, then the idle work for the screens it opens: each
+    // made, down to its pictures.
     const std::vector<FormId> next = h.shell.catalogue().nextScreens(Form2);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::all_of(next.begin(), next.end(),
-                    [&](FormId id) { return picturesDecoded(h.shell, id, menu.widget().devicePixelRatioF()); }),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(next.begin(), next.end(),
+                                         [&](FormId id) {
+                                           return h.shell.madeInstance(id) &&
+                                                  picturesDecoded(h.shell, id, menu.widget().devicePixelRatioF());
+                                         }),
+                             5000);
     int visible = 0;
     for (QWidget *w : QApplication::topLevelWidgets()) visible += w->isVisible();
     QCOMPARE(visible, 1);
     QCOMPARE(loads, 0);
     QVERIFY(h.players.empty());
-    for (FormId id : {Form3, Form17, Form18, Form19, Form20}) QVERIFY(!h.shell.instance(id));
+    for (FormId id : next) QVERIFY(!h.shell.shownInstance(id));  // not shown yet
 
     Form &concerts = h.open(Form17);
     QCOMPARE(loads, 1);  // its Load, at its Show
@@ -119,6 +121,23 @@ class ShellTest : public QObject {
     QCOMPARE(loads, 2);
     QCOMPARE(h.players.size(), std::size_t(1));
     QCOMPARE(h.players[0]->file, QStringLiteral("02-Mother.mp3"));
+  }
+
+  // On the splash, with the pointer nowhere near its word, the menu is made
+  // and its pictures decoded before anything shows it.
+  void theSplashGetsTheMenuReadyBeforeItsShow() {
+    Harness h;
+    h.shell.start();
+    const std::vector<std::string_view> pictures = ui::picturesOf(screens::definition(Form2));
+    QVERIFY(!pictures.empty());
+    const qreal ratio = h.form(Form1).widget().devicePixelRatioF();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(pictures.begin(), pictures.end(),
+                    [&](std::string_view name) { return h.shell.pictures().isDecoded(name, ratio); }),
+        5000);
+    QVERIFY(h.shell.madeInstance(Form2));
+    QVERIFY(!h.shell.shownInstance(Form2));
+    QVERIFY(!h.shell.madeInstance(Form2)->widget().isVisible());
   }
 
   // A screen out of sight gives back its window; shown again, it is where
@@ -191,7 +210,7 @@ class ShellTest : public QObject {
     QCOMPARE(h.closedAtExit, std::vector<bool>{playerClosed});
     // Form2 is never shown: either it was not created or its Load failed.
     QCOMPARE(h.shownAtExit, splashShown ? std::vector<FormId>{Form1} : std::vector<FormId>{});
-    QCOMPARE(h.shell.instance(Form2) != nullptr, menuCreated);
+    QCOMPARE(h.shell.shownInstance(Form2) != nullptr, menuCreated);
     // Then the program is gone: nothing on screen, no handler runs.
     QVERIFY(!splash.widget().isVisible());
     moveTo(splash, "Label1");
@@ -309,7 +328,7 @@ class ShellTest : public QObject {
       return op == Operation::ClosePlayer && target == QLatin1String("Form3.WindowsMediaPlayer7");
     });
     shell.run([&] { shell.show(Form3); });
-    if (!second) click(*shell.instance(Form3), "Image1");  // the back arrow closes the player first
+    if (!second) click(*shell.shownInstance(Form3), "Image1");  // the back arrow closes the player first
     QCOMPARE(outcome.exits, std::vector<int>{1});
     QCOMPARE(outcome.reports, QStringList{report});
   }

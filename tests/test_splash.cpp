@@ -65,7 +65,7 @@ class SplashTest : public QObject {
     moveTo(f, QPoint(200, 160));
     clickAt(f, QPoint(100, 300));  // on the highlighted picture
     QVERIFY(f.widget().isVisible());
-    QVERIFY(!h.shell.instance(Form2));
+    QVERIFY(!h.shell.shownInstance(Form2));
     QVERIFY(!h.players[0]->closed);
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMap>
 #include <QMouseEvent>
 #include <QStringEncoder>
 #include <QTest>
@@ -46,14 +47,14 @@ struct Harness {
     ui::registerFonts();
     shell.setExitHook([this](int status) {
       exits.push_back(status);
-      for (int id = Form1; id <= Form20; ++id)
+      for (FormId id : kAllForms)
         if (shown(FormId(id))) shownAtExit.push_back(FormId(id));
       for (FakePlayer *p : players) closedAtExit.push_back(p->closed);
     });
   }
 
   Form &form(FormId id) {
-    Form *f = shell.instance(id);
+    Form *f = shell.shownInstance(id);
     if (!f) throw std::runtime_error("screen not created");
     return *f;
   }
@@ -63,7 +64,7 @@ struct Harness {
     return form(id);
   }
   bool shown(FormId id) const {
-    Form *f = shell.instance(id);
+    Form *f = shell.shownInstance(id);
     return f && f->widget().isVisible();
   }
 };
@@ -86,9 +87,25 @@ inline bool picturesDecoded(Shell &shell, FormId id, qreal ratio) {
   return true;
 }
 
+// The middle of a control, from its row.
+inline QPoint centreOf(const ui::ScreenDef &def, std::string_view control) {
+  const int i = def.indexOf(control);
+  if (i < 0) throw std::runtime_error("no such control");
+  return ui::pixelRect(def.controls.at(std::size_t(i)).rect).center();
+}
 inline QPoint centreOf(Form &f, std::string_view control) {
-  const int i = f.definition().indexOf(control);
-  return ui::pixelRect(f.definition().controls.at(std::size_t(i)).rect).center();
+  return centreOf(f.definition(), control);
+}
+
+// Where the tests point on the main menu, by what a user sees there: the
+// logo and the entries by their words, each in the middle of its control.
+inline QMap<QString, QPoint> menuPoints() {
+  const ui::ScreenDef &menu = screens::definition(Form2);
+  return {{"logo", centreOf(menu, "Image2")},
+          {"RESIDENTS", centreOf(menu, "Image3")},
+          {"AFISHA", centreOf(menu, "Image4")},
+          {"MULTIMEDIA", centreOf(menu, "Image5")},
+          {"TV-SHOW", centreOf(menu, "Image6")}};
 }
 
 inline void send(QWidget &w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {

@@ -45,7 +45,7 @@ int main(int argc, char **argv) {
     step(Form2, "Label3");
     step(Form20, "Label2");
     int created = 0;
-    for (int id = Form1; id <= Form20; ++id) created += h.shell.instance(FormId(id)) != nullptr;
+    for (FormId id : kAllForms) created += h.shell.shownInstance(FormId(id)) != nullptr;
     status = created == kFormCount && h.exits == std::vector<int>{0} ? 0 : 1;
     std::fprintf(stderr, "tour: %d screens created, program %s\n", created, h.exits.empty() ? "running" : "ended");
   }

@@ -96,12 +96,20 @@ def drawn_lines(font, text, width):
     return sum(wrapped_lines(font, line, width) for line in text.split("\n"))
 
 
+def check_shape(path, name, length, lines, report):
+    """Length, lines and lines with text as shapes.json gives them, which the program's tests read too."""
+    shape = json.loads((path.parent / "shapes.json").read_text(encoding="utf-8"))[path.name]
+    report.check(length == shape["length"], f"{name}: length {length}, expected {shape['length']}")
+    report.check(len(lines) == shape["lines"], f"{name}: {len(lines)} lines, expected {shape['lines']}")
+    text_lines = sum(1 for line in lines if line.strip())
+    report.check(text_lines == shape["textLines"], f"{name}: {text_lines} lines with text, expected {shape['textLines']}")
+
+
 def check_concerts(path, report):
     text = read_text(path, report)
     lines = text.split("\n")
     length = stored_length(text)
-    report.check(length == 1187, f"concerts: length {length}, expected 1187")
-    report.check(len(lines) == 49, f"concerts: {len(lines)} lines, expected 49")
+    check_shape(path, "concerts", length, lines, report)
     if len(lines) != 49:
         return length, len(lines)
 
@@ -176,8 +184,7 @@ def check_jokes(path, report):
     text = read_text(path, report)
     lines = text.split("\n")
     length = stored_length(text)
-    report.check(length == 880, f"jokes: length {length}, expected 880")
-    report.check(len(lines) == 21, f"jokes: {len(lines)} lines, expected 21")
+    check_shape(path, "jokes", length, lines, report)
     report.check(lines[-1] == "", "jokes: the text must end with a line break")
 
     items = text.rstrip("\n").split("\n\n")

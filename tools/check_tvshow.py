@@ -5,15 +5,13 @@ The file is UTF-8 with LF line ends; the program shows it with CR LF, and
 every length below is counted in that form as code-page-1251 characters.
 Prints one line per check and exits with status 1 if any check fails.
 """
+import json
 import re
 import sys
 from pathlib import Path
 
 DEFAULT = Path(__file__).resolve().parent.parent / "assets/texts/tvshow.txt"
 
-TOTAL_CHARS = 11759
-LINE_COUNT = 161
-TEXT_LINES = 104
 LONGEST = 663
 SECTION_TEXT_LINES = [4, 5, 20, 9, 66]
 MARKS = {"«": 41, "»": 41, "\u2013": 23, "\u2014": 1, "\u2026": 1}
@@ -85,6 +83,9 @@ def sentences(paragraph):
 
 
 def main(path):
+    # Its length and lines, shared with the program's tests.
+    shape = json.loads((Path(path).parent / "shapes.json").read_text(encoding="utf-8"))[Path(path).name]
+    TOTAL_CHARS, LINE_COUNT, TEXT_LINES = shape["length"], shape["lines"], shape["textLines"]
     r = Report()
     raw = Path(path).read_bytes()
     r.check(not raw.startswith(b"\xef\xbb\xbf"), "no byte-order mark")

@@ -1,6 +1,6 @@
 // Draws one screen offscreen into a PNG, optionally after a few mouse events:
 //   render-screen [--ratio R] FORM OUT.png [move:CONTROL|click:CONTROL|dblclick:CONTROL ...]
-// FORM is 1..20; R is a display's device pixel ratio (1 unless given), and the
+// FORM is a screen's number, from 1; R is a display's device pixel ratio (1 unless given), and the
 // PNG has the device pixels of that display. Used for the README's pictures,
 // for looking at screens and as the reference of the end-to-end screenshots.
 #include <QApplication>
@@ -40,7 +40,7 @@ int main(int argc, char **argv) {
   ui::registerFonts();
   const int number = QString::fromLocal8Bit(argv[1]).toInt();
   if (number < 1 || number > kFormCount) {
-    std::fprintf(stderr, "render-screen: FORM must be 1..20\n");
+    std::fprintf(stderr, "render-screen: FORM must be 1..%d\n", kFormCount);
     return 2;
   }
   Shell shell(screens::catalogue());

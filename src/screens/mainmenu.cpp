@@ -1,6 +1,8 @@
 // Form2, the main menu: the host and his speech bubble, the joke sobriety
 // test that reveals the section menu, and the host's protest that can end the
 // program.
+#include <array>
+
 #include "screens/bubble.h"
 #include "screens/screens.h"
 
@@ -19,6 +21,11 @@ constexpr Colour kPaleBlue = 0x00FFC0C0;
 constexpr Colour kLightYellow = 0x0080FFFF;
 constexpr Colour kRed = 0x000000FF;
 constexpr Colour kDarkRed = 0x00000080;
+
+// The menu that passing the sobriety test reveals: the four entries, then the
+// separators about them.
+constexpr std::array<std::string_view, 12> kMenuBar{"Image3", "Image4",  "Image5",  "Image6",  "Image7",  "Image8",
+                                                    "Image9", "Image10", "Image11", "Image12", "Image13", "Image14"};
 
 // The separators are decoration.
 Control separator(std::string_view name, int left) {
@@ -113,9 +120,7 @@ const ScreenDef &mainMenu() {
           {"Image1", Event::MouseMove, setCaption("Label1", kInstruction) + hideTwins()},
           {"Label1", Event::MouseMove, setCaption("Label1", kHot)},
           {"Image2", Event::Click,
-           setCaption("Label1", kSuccess) + setVisible({"Image3", "Image4", "Image5", "Image6", "Image7", "Image8",
-                                                        "Image9", "Image10", "Image11", "Image12", "Image13",
-                                                        "Image14"}, true)},
+           setCaption("Label1", kSuccess) + setVisible(kMenuBar, true)},
           {"Image15", Event::Click, setCaption("Label1", kFirstWarning) + setVisible({"Image16"}, true)},
           {"Image16", Event::Click, setCaption("Label1", kSecondWarning) + setVisible({"Image17"}, true)},
           {"Image16", Event::DblClick, end()},

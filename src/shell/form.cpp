@@ -39,19 +39,19 @@ QString Form::name() const {
   return ui::qstr(def_.name);
 }
 
-QString Form::target(std::string_view control) const {
+QString Form::qualifiedName(std::string_view control) const {
   return name() + QLatin1Char('.') + ui::qstr(control);
 }
 
 int Form::indexOf(std::string_view control) const {
   const int i = def_.indexOf(control);
-  if (i < 0) throw RuntimeError("Object required: " + target(control).toStdString());
+  if (i < 0) throw RuntimeError("Object required: " + qualifiedName(control).toStdString());
   return i;
 }
 
 void Form::setVisible(std::string_view control, bool visible) {
   const int i = indexOf(control);
-  shell_.check(Operation::SetProperty, target(control) + QStringLiteral(".Visible"));
+  shell_.check(Operation::SetProperty, qualifiedName(control) + QStringLiteral(".Visible"));
   if (state_.visible[std::size_t(i)] == visible) return;
   state_.visible[std::size_t(i)] = visible;
   widget_->controlChanged(i);
@@ -59,7 +59,7 @@ void Form::setVisible(std::string_view control, bool visible) {
 
 void Form::setCaption(std::string_view control, std::string_view utf8) {
   const int i = indexOf(control);
-  shell_.check(Operation::SetProperty, target(control) + QStringLiteral(".Caption"));
+  shell_.check(Operation::SetProperty, qualifiedName(control) + QStringLiteral(".Caption"));
   QString text = ui::qstr(utf8);
   if (state_.caption[std::size_t(i)] == text) return;
   state_.caption[std::size_t(i)] = std::move(text);
@@ -85,7 +85,7 @@ void Form::show(FormId target) {
 
 void Form::closePlayer() {
   if (playerRow_.empty()) throw RuntimeError("Object required: " + name().toStdString() + ": no player");
-  shell_.check(Operation::ClosePlayer, target(playerRow_));
+  shell_.check(Operation::ClosePlayer, qualifiedName(playerRow_));
   if (player_) player_->close();
 }
 

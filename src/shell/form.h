@@ -49,7 +49,8 @@ class Form final : public ui::EventSink, public ui::Verbs {
 
  private:
   int indexOf(std::string_view control) const;
-  QString target(std::string_view control) const;
+  // A control as a failure report names it: "Form2.Label1".
+  QString qualifiedName(std::string_view control) const;
 
   Shell &shell_;
   const ui::ScreenDef &def_;

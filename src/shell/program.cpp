@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <cstdio>
+#include <ranges>
 
 #include "media/musicplayer.h"
 #include "shell/form.h"
@@ -25,8 +26,8 @@ constexpr int kLeastDepth = 16;
 QWidget *frontScreen(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   if (active && active->isVisible()) return active;
-  for (int id = kFormCount; id >= 1; --id)
-    if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
+  for (FormId id : kAllForms | std::views::reverse)
+    if (Form *form = shell.shownInstance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
   return nullptr;
 }
 
@@ -34,8 +35,8 @@ QWidget *frontScreen(Shell &shell) {
 void bringToFront(Shell &shell) {
   if (shell.ended()) return;  // a failure report is up, in front
   QWidget *active = QApplication::activeWindow();
-  for (int id = 1; id <= kFormCount; ++id)
-    if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
+  for (FormId id : kAllForms)
+    if (Form *form = shell.shownInstance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
       platform::bringBack(form->widget());
   if (active) platform::bringBack(*active);
 }

@@ -13,13 +13,6 @@ namespace kirmavo {
 
 namespace {
 
-// Qt paints a change to a screen up to 5 ms after it is asked for: work ahead
-// waits a frame, so that what answers the pointer is on the display first.
-constexpr int kAfterTheFrameMs = 16;
-
-// The longest that a screen's first frame holds up the work for the others.
-constexpr std::chrono::milliseconds kFirstFrameWait{100};
-
 // Unwinds the handler that called End.
 struct EndRequest {};
 
@@ -43,15 +36,9 @@ const char *operationName(Operation op) {
 
 Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(screens), players_(std::move(players)) {
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
-  pointerSettled_.setSingleShot(true);
-  pointerSettled_.setInterval(kAfterTheFrameMs);
   // Idle work, like a handler, runs under the failure rule.
-  QObject::connect(&pointerSettled_, &QTimer::timeout, &alive_, [this] {
-    pointerOpens_ = pointerOn_;
-    run([this] { settle(); });
-  });
   wake_.setSingleShot(true);
-  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { run([this] { settle(); }); });
+  QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { run([this] { getReady(); }); });
   platform::followDisplay(alive_, [this] { run([this] { placeAgain(); }); });
 }
 
@@ -80,38 +67,39 @@ Form &Shell::show(FormId id) {
     s.form->widget().decodeShownPictures();  // what Load left shown, ahead of the first frame
   }
   // Here now: in sight, or let go like any other screen once hidden.
-  if (pointerOn_ == id) pointerOn_.reset();
+  if (pointerArriving_ && pointerArriving_->opens == id) pointerArriving_->opens.reset();
   if (pointerOpens_ == id) pointerOpens_.reset();
   s.shownAt = std::chrono::steady_clock::now();
   s.showOrder = ++shows_;
   s.hiddenAt.reset();
   s.holdsPixels = true;
   platform::showActive(s.form->widget());
-  settleSoon();
+  getReadySoon();
   return *s.form;
 }
 
 void Shell::pointerOnOpenerOf(FormId id) {
+  const std::optional<FormId> last = pointerArriving_ ? pointerArriving_->opens : pointerOpens_;
   // The flag before the value: a disengaged value was never written.
-  if (pointerOn_.has_value() && *pointerOn_ == id) return;
-  pointerOn_ = id;
+  if (last.has_value() && *last == id) return;
   // The pointer often comes onto a control because a screen has just
   // appeared under it: what it is on counts once that screen's frame is out.
-  pointerSettled_.start();
+  pointerArriving_ = Arrival{id, std::chrono::steady_clock::now()};
+  getReadySoon();
 }
 
 void Shell::firstFrameShown(FormId id) {
   screen(id).framed = true;
-  settleSoon();
+  getReadySoon();
 }
 
 void Shell::hide(FormId id) {
-  Form *form = instance(id);
+  Form *form = shownInstance(id);
   if (!form) return;
   check(Operation::Hide, form->name());
   if (form->widget().isVisible()) screen(id).hiddenAt = std::chrono::steady_clock::now();
   form->widget().hide();
-  settleSoon();
+  getReadySoon();
 }
 
 bool Shell::keepsWindow(FormId id) const {
@@ -121,6 +109,9 @@ bool Shell::keepsWindow(FormId id) const {
 Situation Shell::situation() const {
   Situation now;
   const auto time = std::chrono::steady_clock::now();
+  const auto since = [time](std::chrono::steady_clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(time - then);
+  };
   for (int i = 0; i < kFormCount; ++i) {
     const Screen &s = screens_[std::size_t(i)];
     const FormId id = FormId(i + 1);
@@ -128,85 +119,82 @@ Situation Shell::situation() const {
     facts.shown = s.shownOnce && s.form->widget().isVisible();
     facts.framed = s.framed;
     facts.kept = s.shownOnce && keepsWindow(id);
-    if (s.hiddenAt) facts.hiddenFor = std::chrono::duration_cast<std::chrono::milliseconds>(time - *s.hiddenAt);
+    facts.shownFor = since(s.shownAt);
+    if (s.hiddenAt) facts.hiddenFor = since(*s.hiddenAt);
     facts.opens = catalogue_.nextScreens(id);
+    facts.made = s.form != nullptr;
+    facts.hasWindow = s.form && s.form->widget().internalWinId();
+    facts.holdsPixels = s.holdsPixels;
+    facts.decoded = s.form && !nextPicture(*s.form);
   }
   now.pointerOpens = pointerOpens_;
+  if (pointerArriving_) now.pointerArriving = PointerArrival{pointerArriving_->opens, since(pointerArriving_->at)};
   return now;
 }
 
-void Shell::settleSoon() {
-  if (std::exchange(settleQueued_, true)) return;
+std::optional<std::string_view> Shell::nextPicture(const Form &form) const {
+  const ui::ScreenWidget &widget = form.widget();
+  const qreal ratio = widget.devicePixelRatioF();
+  for (std::string_view name : ui::picturesOf(widget.definition()))
+    if (!pictures_.isDecoded(name, ratio)) return name;
+  return std::nullopt;
+}
+
+void Shell::getReadySoon() {
+  if (std::exchange(readyQueued_, true)) return;
   // In an idle moment: the user's events come first.
   QTimer::singleShot(0, &alive_, [this] {
-    settleQueued_ = false;
-    run([this] { settle(); });
+    readyQueued_ = false;
+    run([this] { getReady(); });
   });
 }
 
-void Shell::settle() {
+void Shell::getReady() {
   if (ended_) return;
-  // A screen that has just come into sight for the first time has its first
-  // frame before any work for the others; that frame comes back here (a
-  // window that gets no frame, covered at once, holds nothing up for long).
-  const auto time = std::chrono::steady_clock::now();
-  for (const Screen &s : screens_)
-    if (s.shownOnce && !s.framed && s.form->widget().isVisible())
-      if (const auto waited = time - s.shownAt; waited < kFirstFrameWait) {
-        wake_.start(int(std::chrono::ceil<std::chrono::milliseconds>(kFirstFrameWait - waited).count()));
-        return;
-      }
-  const Situation now = situation();
-  const Wanted wanted = wantedReadiness(now);
-  for (std::size_t i = 0; i < screens_.size(); ++i) {
-    Screen &s = screens_[i];
-    if (!s.form || (s.shownOnce && s.form->widget().isVisible())) continue;
-    if ((wanted[i] < Readiness::PaintedAhead && s.holdsPixels) || wanted[i] == Readiness::Released) releaseWindow(s);
-  }
-  pictures_.keepOnly(picturesOf(wanted));
-  if (const std::optional<std::chrono::milliseconds> due = nextChange(now))
-    wake_.start(int(due->count()) + 1);
+  const Plan next = plan(situation());
+  if (next.lookAgainIn)
+    wake_.start(int(next.lookAgainIn->count()));
   else
     wake_.stop();
-  if (stepUp(wanted)) settleSoon();
+  if (next.waiting) return;  // the first frame comes back here
+  if (next.pointerCounts) {
+    pointerOpens_ = pointerArriving_->opens;
+    pointerArriving_.reset();
+  }
+  for (FormId id : next.release) releaseWindow(screen(id));
+  pictures_.keepOnly(picturesOf(next.wanted));
+  if (next.work != Work::None) {
+    take(next.work, next.screen);
+    getReadySoon();
+  }
 }
 
-bool Shell::stepUp(const Wanted &wanted) {
-  // The screen for the pointer first: its click may come at any moment.
-  for (std::size_t i = 0; i < screens_.size(); ++i) {
-    Screen &s = screens_[i];
-    if (wanted[i] != Readiness::PaintedAhead || s.holdsPixels) continue;
-    // Its music player is made at the Show, as for any screen.
-    if (!s.form) s.form = std::make_unique<Form>(*this, catalogue_.definition(FormId(i + 1)), PlayerFactory{});
-    // Into its window's own pixels: a large window's first frame otherwise
-    // waits while that memory is touched for the first time.
-    s.form->widget().paintAhead();
-    s.holdsPixels = true;
-    return true;
+void Shell::take(Work work, FormId id) {
+  Screen &s = screen(id);
+  switch (work) {
+    case Work::PaintAhead:
+      // Its music player is made at the Show, as for any screen.
+      if (!s.form) s.form = std::make_unique<Form>(*this, catalogue_.definition(id), PlayerFactory{});
+      // Into its window's own pixels: a large window's first frame otherwise
+      // waits while that memory is touched for the first time.
+      s.form->widget().paintAhead();
+      s.holdsPixels = true;
+      return;
+    case Work::Make:
+      s.form = std::make_unique<Form>(*this, catalogue_.definition(id), PlayerFactory{});
+      // Painted once off the display, so that its first Show has only Load and
+      // the window system left to do; its window made and not yet mapped.
+      s.form->widget().rehearseFirstFrame();
+      s.form->widget().winId();
+      return;
+    case Work::Decode:
+      // One picture a turn, including those it shows later.
+      if (const std::optional<std::string_view> name = nextPicture(*s.form))
+        pictures_.picture(*name, s.form->widget().devicePixelRatioF());
+      return;
+    case Work::None:
+      return;
   }
-  // Then the screens to be made, one per turn.
-  for (std::size_t i = 0; i < screens_.size(); ++i) {
-    Screen &s = screens_[i];
-    if (wanted[i] < Readiness::Made || s.form) continue;
-    s.form = std::make_unique<Form>(*this, catalogue_.definition(FormId(i + 1)), PlayerFactory{});
-    // Painted once off the display, so that its first Show has only Load and
-    // the window system left to do; its window made and not yet mapped.
-    s.form->widget().rehearseFirstFrame();
-    s.form->widget().winId();
-    return true;
-  }
-  // Then their pictures, one per turn, including those they show later.
-  for (std::size_t i = 0; i < screens_.size(); ++i) {
-    if (wanted[i] < Readiness::Made) continue;
-    ui::ScreenWidget &widget = screens_[i].form->widget();
-    const qreal ratio = widget.devicePixelRatioF();
-    for (std::string_view name : ui::picturesOf(widget.definition()))
-      if (!pictures_.isDecoded(name, ratio)) {
-        pictures_.picture(name, ratio);
-        return true;
-      }
-  }
-  return false;
 }
 
 void Shell::releaseWindow(Screen &s) {
@@ -230,7 +218,7 @@ void Shell::end() {
   throw EndRequest{};
 }
 
-Form *Shell::instance(FormId id) const {
+Form *Shell::shownInstance(FormId id) const {
   const Screen &s = screens_.at(std::size_t(id - 1));
   return s.shownOnce ? s.form.get() : nullptr;
 }
@@ -241,6 +229,10 @@ bool Shell::inFront(FormId id) const {
   if (!shown(candidate)) return false;
   return std::none_of(screens_.begin(), screens_.end(),
                       [&](const Screen &s) { return shown(s) && s.showOrder > candidate.showOrder; });
+}
+
+Form *Shell::madeInstance(FormId id) const {
+  return screens_.at(std::size_t(id - 1)).form.get();
 }
 
 void Shell::check(Operation op, const QString &target) const {

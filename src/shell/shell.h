@@ -66,7 +66,9 @@ class Shell {
   // now; called whenever the display changes.
   void placeAgain();
 
-  Form *instance(FormId id) const;  // null until its first Show
+  Form *shownInstance(FormId id) const;  // null until its first Show, even when made ahead
+  // The instance whether shown or made ahead; null until one of them.
+  Form *madeInstance(FormId id) const;
   // The screen is shown and none shown after it is: the one the user sees
   // and the only one whose events run handlers. A click that the window
   // system sent to a screen just before it was hidden, or covered by the
@@ -105,24 +107,29 @@ class Shell {
   bool keepsWindow(FormId id) const;
   Screen &screen(FormId id) { return screens_.at(std::size_t(id - 1)); }
   Situation situation() const;
-  // The readiness routine: lets go at once of what is no longer wanted, then
-  // takes one step toward what is, and comes back on the next idle turn
-  // while steps remain.
-  void settle();
-  void settleSoon();
-  bool stepUp(const Wanted &wanted);
+  // The readiness routine: carries out the policy's plan for the moment (lets
+  // go at once of what is no longer wanted, then takes one step toward what
+  // is), and comes back on the next idle turn while steps remain.
+  void getReady();
+  void getReadySoon();
+  void take(Work work, FormId id);
   void releaseWindow(Screen &s);
+  // The first of a screen's pictures not yet decoded at its scale.
+  std::optional<std::string_view> nextPicture(const Form &form) const;
   std::vector<std::string_view> picturesOf(const Wanted &wanted) const;
 
   ui::Catalogue catalogue_;
   PlayerFactory players_;
   ui::Pictures pictures_;  // outlives the screens that draw them
   std::array<Screen, kFormCount> screens_;
-  std::optional<FormId> pointerOn_;     // the screen the pointer last came to an opener of, not yet shown
-  std::optional<FormId> pointerOpens_;  // the same once its frame has passed: what the policy reads
-  QTimer pointerSettled_;               // a frame after the pointer arrives
-  QTimer wake_;                         // when waiting for a first frame ends or a hidden screen's window is due to go
-  bool settleQueued_ = false;
+  struct Arrival {
+    std::optional<FormId> opens;  // none once that screen has shown
+    std::chrono::steady_clock::time_point at;
+  };
+  std::optional<FormId> pointerOpens_;      // the screen the pointer came to an opener of, once counted, not yet shown
+  std::optional<Arrival> pointerArriving_;  // where it came since, not counted yet
+  QTimer wake_;                             // when time alone changes the plan
+  bool readyQueued_ = false;
   QObject alive_;  // idle work for this shell ends with it
   FaultHook faultHook_;
   ExitHook exitHook_;

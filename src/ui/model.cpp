@@ -121,8 +121,8 @@ ScreenState::ScreenState(const ScreenDef &def) {
 
 namespace {
 
-// The screen's picture and its images' pictures, bottom-most last; only the
-// shown images when visible is given.
+// The screen's picture, then its images' pictures top-most first (the
+// controls' order); only the shown images when visible is given.
 std::vector<std::string_view> pictures(const ScreenDef &def, const std::vector<bool> *visible) {
   std::vector<std::string_view> names;
   if (!def.picture.empty()) names.push_back(def.picture);

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -37,9 +38,17 @@ enum FormId : int {
   Form17,
   Form18,
   Form19,
-  Form20
+  Form20,
+  kFormEnd  // one past the last screen: the count and the list of all follow from it
 };
-inline constexpr int kFormCount = 20;
+inline constexpr int kFormCount = kFormEnd - Form1;
+
+// Every screen, in order: what every loop over the screens runs through.
+inline constexpr std::array<FormId, kFormCount> kAllForms = [] {
+  std::array<FormId, kFormCount> all{};
+  for (int i = 0; i < kFormCount; ++i) all[std::size_t(i)] = FormId(Form1 + i);
+  return all;
+}();
 
 namespace ui {
 
@@ -157,10 +166,13 @@ struct Action {
 };
 
 // The handlers' vocabulary.
-inline Action setVisible(std::initializer_list<std::string_view> controls, bool visible) {
+inline Action setVisible(std::span<const std::string_view> controls, bool visible) {
   Action a;
   for (std::string_view c : controls) a.steps.push_back({.verb = Verb::SetVisible, .control = c, .visible = visible});
   return a;
+}
+inline Action setVisible(std::initializer_list<std::string_view> controls, bool visible) {
+  return setVisible(std::span(controls.begin(), controls.size()), visible);
 }
 inline Action setCaption(std::string_view control, std::string_view utf8) {
   return Step{.verb = Verb::SetCaption, .control = control, .text = utf8};
@@ -258,8 +270,10 @@ struct ScreenState {
   std::vector<QString> caption;  // labels and text boxes; CR LF between lines
 };
 
-// What a handler may do to its screen and beyond. Each operation checks its
-// own outcome and raises a RuntimeError when it fails; End does not return.
+// What a handler may do to its screen and beyond. Each operation is checked
+// before it acts (the shell asks its fault hook, and a control that is not
+// there is an error) and raises a RuntimeError when that check fails; End
+// does not return.
 class Verbs {
  public:
   virtual ~Verbs() = default;

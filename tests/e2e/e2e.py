@@ -4,7 +4,9 @@ Windows are found by title with xdotool, photographed with ImageMagick's
 import, and the sound is recorded from the null sink's monitor with parec.
 """
 import array
+import functools
 import io
+import json
 import math
 import os
 import subprocess
@@ -13,6 +15,27 @@ import time
 from PIL import Image
 
 BIN = os.environ.get("KIRMAVO_BIN", os.path.join(os.path.dirname(__file__), "..", "..", "build", "kirmavo"))
+
+
+@functools.lru_cache(maxsize=None)
+def tables():
+    """The program's own screen tables, as the screen-tables tool beside it prints them
+    (KIRMAVO_TABLES names another): every screen, its size, its controls' rectangles and names."""
+    tool = os.environ.get("KIRMAVO_TABLES", os.path.join(os.path.dirname(os.path.realpath(BIN)), "screen-tables"))
+    return json.loads(subprocess.run([tool], check=True, capture_output=True).stdout)
+
+
+def screens():
+    """Every screen's name, in order."""
+    return tables()["screens"]
+
+
+def point(form, control):
+    """The middle of the part of a control that lies inside its screen, in the screen's pixels."""
+    x, y, w, h = tables()[form]["rects"][control]
+    fw, fh = tables()[form]["size"]
+    x0, y0, x1, y1 = max(x, 0), max(y, 0), min(x + w, fw), min(y + h, fh)
+    return (x0 + x1) // 2, (y0 + y1) // 2
 
 
 def sh(*args, check=True, timeout=10):
@@ -48,7 +71,7 @@ def visible_window(name):
 
 
 def shown_screens():
-    return {f"Form{n}" for n in range(1, 21) if visible_window(f"Form{n}")}
+    return {form for form in screens() if visible_window(form)}
 
 
 def geometry(window):
@@ -61,6 +84,13 @@ def display_size():
     out = sh("xdotool", "getdisplaygeometry")
     w, h = out.split()
     return int(w), int(h)
+
+
+def pointer():
+    """Where the pointer is on the display."""
+    out = sh("xdotool", "getmouselocation", "--shell")
+    g = dict(line.split("=") for line in out.split())
+    return int(g["X"]), int(g["Y"])
 
 
 def move(x, y):

@@ -63,7 +63,7 @@ DIRECTORY_ORDER = [11, 12, 13, 14, 15, 16, 4, 5, 6, 7, 8, 9, 10]
 # that a control lying over another comes first, and the screen's own
 # picture, under everything, last: mouse review takes the first child under
 # the pointer.
-NAMES = {form: TABLES[form]["window"] for form in (f"Form{n}" for n in range(1, 21))}
+NAMES = {form: TABLES[form]["window"] for form in TABLES["screens"]}
 TREES = {
     "Form1": [(BUTTON, said("Form1", "Label1"), PRESS), (IMAGE, said("Form1", "Image1"), [])],
     "Form2": MENU_TOP + [HOST] + CORNERS,

@@ -46,8 +46,12 @@ class Navigation(unittest.TestCase):
             ids = e2e.sh("xdotool", "search", "--name", f"^{name}$", check=False).split()
             return ids[0] if len(ids) == 1 and not e2e.visible_window(name) else None
 
+        # The pointer away from the splash's word, or the menu is got ready for
+        # the pointer rather than made ahead.
+        e2e.move(0, 0)
         with e2e.Program() as app:
             app.window("Form1")
+            self.assertEqual(e2e.pointer(), (0, 0))
             menu = e2e.poll(lambda: made("Form2"))
             self.assertTrue(menu, "the menu is not made ahead on the splash screen")
             to_menu(app)

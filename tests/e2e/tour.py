@@ -3,20 +3,26 @@ import time
 
 import e2e
 
-# Pixel positions on the screens.
-HOTSPOT = (220, 168)        # Form1: the word "start"
-LOGO = (20, 40)             # Form2: the logo banner
-ENTRIES = {"RESIDENTS": (50, 350), "AFISHA": (170, 350), "MULTIMEDIA": (290, 350), "TV-SHOW": (400, 350)}
-ABOUT_LABEL = (360, 312)    # Form2: "О программе"
-EXIT_LABEL = (20, 318)      # Form2: "E X I T"
+# Where the tour clicks, read off the program's own tables.
+HOTSPOT = e2e.point("Form1", "Label1")          # the word "start"
+LOGO = e2e.point("Form2", "Image2")             # the logo banner
+ENTRIES = {entry: e2e.point("Form2", control)
+           for entry, control in {"RESIDENTS": "Image3", "AFISHA": "Image4", "MULTIMEDIA": "Image5",
+                                  "TV-SHOW": "Image6"}.items()}
+ABOUT_LABEL = e2e.point("Form2", "Label2")      # "О программе"
+EXIT_LABEL = e2e.point("Form2", "Label3")       # "E X I T"
+# Places chosen within a picture rather than its middle: beside the close-up
+# on the host's photo, the close-up's band and its middle.
 PHOTO = (100, 250)
 CLOSEUP_BAND = (135, 100)
 CLOSEUP_MIDDLE = (176, 140)
-BACK = {"Form3": (18, 153), "Form17": (18, 153), "Form18": (26, 257), "Form19": (18, 473), "Form20": (442, 353)}
-PROFILE_BACK = {"Form4": (40, 352)}
+BACK = {form: e2e.point(form, control)
+        for form, control in {"Form3": "Image1", "Form17": "Image1", "Form18": "Image5", "Form19": "Image5",
+                              "Form20": "Image5"}.items()}
+PROFILE_BACK = {"Form4": e2e.point("Form4", "Image5")}
 # Each screen's size in pixels.
-SIZES = {"Form1": (448, 336), "Form2": (448, 375), "Form3": (816, 172), "Form17": (816, 349), "Form18": (554, 465),
-         "Form19": (751, 490), "Form20": (655, 491)}
+SIZES = {form: tuple(e2e.tables()[form]["size"]) for form in ("Form1", "Form2", "Form3", "Form17", "Form18", "Form19",
+                                                              "Form20")}
 
 
 def to_menu(app):
