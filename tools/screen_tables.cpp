@@ -1,11 +1,14 @@
 // Prints, as JSON, what a screen reader first reads of each screen, from the
 // screens' own tables: the window's name, its picture's name and each read
-// control's name (a label without one reads its caption); and the host's
-// bubble texts. The end-to-end accessibility test reads the names from here
-// rather than keeping a copy of its own.
+// control's name (a label without one reads its caption); where its clicks
+// lead: its size, its way back and the rectangle of each control that opens
+// another screen, in pixels; and the host's bubble texts. The end-to-end
+// tests read these from here rather than keeping copies of their own.
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 
 #include "screens/bubble.h"
@@ -15,6 +18,7 @@ using namespace kirmavo;
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
+  const auto rect = [](const QRect &r) { return QJsonArray{r.x(), r.y(), r.width(), r.height()}; };
   QJsonObject all;
   for (int id = 1; id <= kFormCount; ++id) {
     const ui::ScreenDef &def = screens::definition(FormId(id));
@@ -26,8 +30,22 @@ int main(int argc, char **argv) {
       const QString caption = QString(state.caption[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed();
       read[ui::qstr(c.name)] = c.accessibleName.empty() ? caption : ui::qstr(c.accessibleName);
     }
-    all[ui::qstr(def.name)] =
-        QJsonObject{{"window", ui::qstr(def.accessibleName)}, {"picture", ui::qstr(def.pictureName)}, {"read", read}};
+    // A highlighted twin is where its control is.
+    const auto isTwin = [&def](std::string_view name) {
+      return std::any_of(def.controls.begin(), def.controls.end(),
+                         [name](const ui::Control &c) { return c.twin == name; });
+    };
+    QJsonObject opens;
+    for (const ui::Control &c : def.controls)
+      if (const std::optional<FormId> next = screens::opensOnClick(def.id, c.name); next && !isTwin(c.name))
+        opens[ui::qstr(screens::definition(*next).name)] = rect(ui::pixelRect(c.rect));
+    QJsonObject screen{{"window", ui::qstr(def.accessibleName)},
+                       {"picture", ui::qstr(def.pictureName)},
+                       {"read", read},
+                       {"size", QJsonArray{def.pixelSize().width(), def.pixelSize().height()}},
+                       {"opens", opens}};
+    if (const std::optional<QRect> back = ui::wayBack(def)) screen["way_back"] = rect(*back);
+    all[ui::qstr(def.name)] = screen;
   }
   using namespace screens::bubble;
   all["bubble"] = QJsonObject{{"instruction", ui::qstr(kInstruction)},

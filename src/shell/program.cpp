@@ -31,8 +31,8 @@ void bringToFront(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   for (int id = 1; id <= kFormCount; ++id)
     if (Form *form = shell.instance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
-      platform::bringBack(form->widget());
-  if (active) platform::bringBack(*active);
+      shell.windows().bringBack(form->widget());
+  if (active) shell.windows().bringBack(*active);
 }
 
 }  // namespace

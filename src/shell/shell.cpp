@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "shell/form.h"
-#include "shell/platform.h"
+#include "shell/placement.h"
 
 namespace kirmavo {
 
@@ -40,7 +40,11 @@ const char *operationName(Operation op) {
   return "?";
 }
 
-Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(screens), players_(std::move(players)) {
+Shell::Shell(const ui::Catalogue &screens, PlayerFactory players, WindowSystem *windows)
+    : catalogue_(screens),
+      players_(std::move(players)),
+      ownWindows_(windows ? nullptr : nativeWindowSystem()),
+      windows_(windows ? windows : ownWindows_.get()) {
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
   pointerSettled_.setSingleShot(true);
   pointerSettled_.setInterval(kAfterTheFrameMs);
@@ -50,12 +54,21 @@ Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(s
   });
   wake_.setSingleShot(true);
   QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { settle(); });
-  platform::followDisplay(alive_, [this] { placeAgain(); });
+  windows_->followDisplay(alive_, [this] { placeAgain(); });
 }
 
 void Shell::placeAgain() {
   for (const Screen &s : screens_)
-    if (s.form) platform::centre(s.form->widget());
+    if (s.form) place(*s.form);
+}
+
+void Shell::place(Form &form) {
+  const QRect display = windows_->displayArea();
+  const QRect free = windows_->freeArea();
+  if (display.isEmpty()) return;
+  const ui::ScreenDef &def = form.definition();
+  windows_->place(form.widget(), placeOnDisplay(def.pixelSize(), ui::wayBack(def), display, free));
+  screen(def.id).placedFor = {display, free};
 }
 
 Shell::~Shell() = default;
@@ -83,7 +96,11 @@ Form &Shell::show(FormId id) {
   s.shownAt = std::chrono::steady_clock::now();
   s.hiddenAt.reset();
   s.holdsPixels = true;
-  platform::showActive(s.form->widget());
+  // Made ahead, or hidden, while the display changed.
+  if (!s.form->widget().isVisible() && s.placedFor != std::pair(windows_->displayArea(), windows_->freeArea()))
+    place(*s.form);
+  windows_->forbidMoveAndResize(s.form->widget());
+  windows_->showActive(s.form->widget());
   settleSoon();
   return *s.form;
 }
