@@ -71,16 +71,18 @@ void PlacementMemory::place(Window window, QPoint home) {
 
 QPoint PlacementMemory::beforeShow(Window window, std::optional<QPoint> left) {
   Place &p = places_[window];
-  if (left && *left == p.asked && shift_ != QPoint() && p.since == p.home) {
-    // Left where it was asked for, with no answer: the shift taken off did
-    // not hold, and the window belongs where it did.
-    shift_ = QPoint();
-    learntFrom_.reset();
+  if (left && *left == p.asked && p.asked != p.home && p.since == p.home) {
+    // Left where it was asked for, less a shift, with no answer: the shift
+    // did not hold.
+    dropShift();
   } else if (left && p.since && *left != *p.since) {
     // Moved while shown, after its first answer.
     const QPoint moved = *left - p.asked;
-    if (lateMove_ && lateMove_->window != window && lateMove_->moved == moved && moved != QPoint() &&
-        smallShift(moved)) {
+    if (moved == shift_ && moved != QPoint()) {
+      // The window manager's known shift, made to a window asked for without
+      // it (one that takes over shifts the windows it finds): not a place.
+    } else if (lateMove_ && lateMove_->window != window && lateMove_->moved == moved && moved != QPoint() &&
+               smallShift(moved)) {
       // The same move at two Shows in a row is the window manager's, made a
       // little after the window appears: taken off from now on, and the
       // window it was first seen on belongs where it did.
@@ -117,14 +119,19 @@ std::optional<QPoint> PlacementMemory::seen(Window window, QPoint at) {
     p.home = at;
     return std::nullopt;
   }
-  // The shift taken off did not hold. If it was learnt from a single window
-  // and never confirmed, that window was moved: it stays where it was seen.
-  if (learntFrom_)
-    if (auto first = places_.find(learntFrom_->first); first != places_.end()) first->second.home = learntFrom_->second;
-  learntFrom_.reset();
-  const bool tookOff = shift_ != QPoint();
+  // The shift taken off did not hold.
+  dropShift();
+  const bool tookOff = p.asked != p.home;
   shift_ = moved;
   if (moved != QPoint()) learntFrom_ = std::pair(window, at);
+  if (lateMove_ && lateMove_->moved == moved && moved != QPoint()) {
+    // The window last moved while shown was moved by this shift: the window
+    // manager's (one that takes over shifts the windows it finds), not the
+    // user's.
+    if (auto other = places_.find(lateMove_->window); other != places_.end())
+      other->second.home = lateMove_->homeBefore;
+    lateMove_.reset();
+  }
   // A window manager that puts a window where it is asked puts it back
   // where it belongs; one that shifts it leaves it there once.
   if (tookOff && moved == QPoint()) {
@@ -132,6 +139,15 @@ std::optional<QPoint> PlacementMemory::seen(Window window, QPoint at) {
     return p.home;
   }
   return std::nullopt;
+}
+
+void PlacementMemory::dropShift() {
+  // If it was learnt from a single window and never confirmed, that window
+  // was moved: it stays where it was seen.
+  if (learntFrom_)
+    if (auto first = places_.find(learntFrom_->first); first != places_.end()) first->second.home = learntFrom_->second;
+  learntFrom_.reset();
+  shift_ = QPoint();
 }
 
 void PlacementMemory::forget(Window window) {

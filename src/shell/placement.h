@@ -70,6 +70,8 @@ class PlacementMemory {
     bool answered = false;        // its first answer since its last Show has been read
   };
 
+  void dropShift();
+
   std::unordered_map<Window, Place> places_;
   QPoint shift_;  // where the window manager puts a window, less where it was asked for
   // The window the shift was learnt from, and where it was seen, until a

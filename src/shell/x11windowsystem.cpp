@@ -121,13 +121,15 @@ class X11WindowSystem final : public QObject, public WindowSystem {
     if (event->type() == QEvent::Hide) {
       answer(window);
       left_[&window] = PositionQuery(window);
-    } else if (event->type() == QEvent::Move) {
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Paint) {
       auto asking = asking_.find(&window);
-      if (asking == asking_.end()) return false;
-      // The first move after a Show is the window manager's answer to it.
+      if (asking == asking_.end() || asking->second.asked) return false;
+      // The first move after a Show is the window manager's answer to it;
+      // without one, where the window is when first painted, once the window
+      // manager has put it on the display.
       if (asking->second.since.elapsed() < kFirstAnswerWithin.count()) {
         asking->second.query = PositionQuery(window);
-        asking->second.moved = true;
+        asking->second.asked = true;
         QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(&window)] {
           if (target) answer(*target);
         });
@@ -141,8 +143,8 @@ class X11WindowSystem final : public QObject, public WindowSystem {
  private:
   struct Asking {
     QElapsedTimer since;  // the Show
-    PositionQuery query;  // where it is after the first move
-    bool moved = false;
+    PositionQuery query;  // where it is after the first move or paint
+    bool asked = false;
   };
 
   void watch(QWidget &window) {
@@ -184,7 +186,7 @@ class X11WindowSystem final : public QObject, public WindowSystem {
   // the window where it belongs if a shift taken off did not hold.
   void answer(QWidget &window) {
     auto asking = asking_.find(&window);
-    if (asking == asking_.end() || !asking->second.moved) return;
+    if (asking == asking_.end() || !asking->second.asked) return;
     const std::optional<QPoint> at = asking->second.query.answer();
     asking_.erase(asking);
     if (!at) return;
