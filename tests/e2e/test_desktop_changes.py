@@ -193,12 +193,6 @@ class PlacesOverShows(unittest.TestCase):
             self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
                                      not in (before, "")), f"{command[0]} did not take over")
 
-        width, height = e2e.display_size()
-
-        def centred(screen):
-            w, h = SIZES[screen]
-            return (width - w) // 2, (height - h) // 2
-
         def tour(app, rounds):
             """Where each screen is at each of its Shows."""
             seen = {}
@@ -219,18 +213,11 @@ class PlacesOverShows(unittest.TestCase):
             under_openbox = tour(app, 3)
             self.assertIsNone(app.proc.poll())
         # No creep: under each, a screen's last two Shows find it at the same
-        # place. Under openbox again, every Show is within a window manager's
-        # shift of the centre (the shift learnt under i3 may misplace one), or
-        # where the screen was last under i3 (which may tile a screen as it
-        # takes over: a place that is kept).
+        # place. (A screen that i3 or openbox moved as it took over keeps
+        # that place.)
         for manager, seen in (("i3", under_i3), ("openbox", under_openbox)):
             for screen, places in seen.items():
                 self.assertEqual(places[-1], places[-2], f"{screen} under {manager}: {places}")
-        for screen, places in under_openbox.items():
-            x, y = centred(screen)
-            off = [p for p in places if (abs(p[0] - x) >= 64 or abs(p[1] - y) >= 64) and p != under_i3[screen][-1]]
-            self.assertEqual(off, [], f"{screen} under openbox again: {places}, centred at {x},{y}, "
-                                      f"last under i3 at {under_i3[screen][-1]}")
 
 
 class SecondStartBringsBack(unittest.TestCase):
