@@ -1,15 +1,37 @@
 // The pure rules: pixel conversion for the topmost placement, rectangles,
-// colours, the routing of mouse events and the logical pixel that holds a
-// position on a display of any ratio.
+// colours, the routing of mouse events, the logical pixel that holds a
+// position on a display of any ratio, and where windows are asked to appear
+// whatever the window manager does with them.
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "shell/placement.h"
 #include "ui/model.h"
 
 using namespace kirmavo;
 using namespace kirmavo::ui;
+
+namespace {
+
+// What a desktop does to the n-th Show, counted over all windows: where the
+// window manager puts a window asked for at a point, where the window is
+// once its first answer is read (the user's drag may come first), and where
+// it is when hidden.
+struct Desktop {
+  std::function<QPoint(int window, QPoint asked, int show)> map = [](int, QPoint asked, int) { return asked; };
+  std::function<QPoint(int window, QPoint at, int show)> firstAnswer = [](int, QPoint at, int) { return at; };
+  std::function<QPoint(int window, QPoint at, int show)> whileShown = [](int, QPoint at, int) { return at; };
+};
+
+constexpr QPoint kHomes[] = {{416, 324}, {363, 279}, {0, 15}};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Desktop)
 
 class ModelTest : public QObject {
   Q_OBJECT
@@ -117,6 +139,67 @@ class ModelTest : public QObject {
     };
     std::vector<bool> visible = {true, hiddenShown, true, true, true, true};
     QCOMPARE(route(controls, visible, point), expected);
+  }
+
+  // Three windows shown in turn, eight times each: every window comes to its
+  // place (where it was placed, or where it was moved and left) and stays
+  // there; only the Shows named may find it elsewhere, and never further off
+  // than a window manager's shift.
+  void placementNeverCreeps_data() {
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<std::vector<QPoint>>("places");
+    QTest::addColumn<std::vector<int>>("misplaced");  // Shows, counted over all windows
+    const std::vector<QPoint> homes(std::begin(kHomes), std::end(kHomes));
+    const QPoint i3(2, 18);
+    QTest::newRow("puts a window where asked") << Desktop{} << homes << std::vector<int>{};
+    QTest::newRow("shifts every window") << Desktop{.map = [i3](int, QPoint asked, int) { return asked + i3; }} << homes
+                                         << std::vector<int>{0};
+    QTest::newRow("a user's drag in the first second")
+        << Desktop{.firstAnswer = [](int w, QPoint at,
+                                     int show) { return w == 1 && show == 1 ? at + QPoint(30, 20) : at; }}
+        << std::vector<QPoint>{kHomes[0], kHomes[1] + QPoint(30, 20), kHomes[2]} << std::vector<int>{};
+    QTest::newRow("a user's drag later") << Desktop{.whileShown =
+                                                        [](int w, QPoint at, int show) {
+                                                          return w == 1 && show == 1 ? at + QPoint(30, 20) : at;
+                                                        }}
+                                         << std::vector<QPoint>{kHomes[0], kHomes[1] + QPoint(30, 20), kHomes[2]}
+                                         << std::vector<int>{1};
+    QTest::newRow("moves one window once")
+        << Desktop{.map = [](int w, QPoint asked, int show) { return w == 2 && show == 2 ? QPoint(0, 0) : asked; }}
+        << std::vector<QPoint>{kHomes[0], kHomes[1], QPoint(0, 0)} << std::vector<int>{};
+    QTest::newRow("keeps a window wider than its monitor 51 px in") << Desktop{.map = [](int w, QPoint asked, int) {
+      return w == 2 ? QPoint(std::max(asked.x(), 51), asked.y()) : asked;
+    }} << std::vector<QPoint>{kHomes[0], kHomes[1], QPoint(51, 15)} << std::vector<int>{};
+    // Another window manager takes over before the 7th and the 13th Show,
+    // and shifts the window shown then as it takes it over; the one that
+    // shifts is met anew at the 13th.
+    const auto shiftAt = [i3](int show) { return show >= 6 && show < 12 ? QPoint() : i3; };
+    QTest::newRow("window managers replaced")
+        << Desktop{.map = [shiftAt](int, QPoint asked, int show) { return asked + shiftAt(show); },
+                   .whileShown = [shiftAt](int, QPoint at,
+                                           int show) { return show == 5 || show == 11 ? at + shiftAt(show + 1) : at; }}
+        << homes << std::vector<int>{0, 12};
+  }
+  void placementNeverCreeps() {
+    QFETCH(Desktop, desktop);
+    QFETCH(std::vector<QPoint>, places);
+    QFETCH(std::vector<int>, misplaced);
+    PlacementMemory memory;
+    int windows[3];
+    std::map<int, std::optional<QPoint>> left;
+    for (int w = 0; w < 3; ++w) memory.place(&windows[w], kHomes[w]);
+    for (int show = 0; show < 24; ++show) {
+      const int w = show % 3;
+      const QPoint asked = memory.beforeShow(&windows[w], left[w]);
+      QPoint at = desktop.firstAnswer(w, desktop.map(w, asked, show), show);
+      if (const std::optional<QPoint> back = memory.seen(&windows[w], at)) at = *back;
+      const bool expectedOff = std::find(misplaced.begin(), misplaced.end(), show) != misplaced.end();
+      const QPoint off = at - places[std::size_t(w)];
+      QVERIFY2((off == QPoint()) != expectedOff,
+               qPrintable(QStringLiteral("Show %1: window %2 at %3,%4").arg(show).arg(w).arg(at.x()).arg(at.y())));
+      QVERIFY(std::abs(off.x()) < PlacementMemory::kLargestShift && std::abs(off.y()) < PlacementMemory::kLargestShift);
+      left[w] = desktop.whileShown(w, at, show);
+    }
   }
 };
 

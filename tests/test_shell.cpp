@@ -265,6 +265,93 @@ class ShellTest : public QObject {
     QCOMPARE(h.exits, std::vector<int>{1});
   }
 
+  // On any display, down to 640x360 logical pixels, every screen's way back
+  // lies on the free area; a screen that fits the free area is centred on
+  // the display.
+  void everyWayBackIsOnTheDisplay_data() {
+    QTest::addColumn<QRect>("display");
+    QTest::addColumn<QRect>("free");
+    QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << QRect(0, 0, 1280, 1024);
+    QTest::newRow("640x480") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+    QTest::newRow("1366x768 at scale 2") << QRect(0, 0, 683, 384) << QRect(0, 0, 683, 384);
+    QTest::newRow("1920x1080 at scale 3") << QRect(0, 0, 640, 360) << QRect(0, 0, 640, 360);
+    QTest::newRow("panels above and below") << QRect(0, 0, 800, 480) << QRect(0, 28, 800, 412);
+    QTest::newRow("the primary monitor right of another") << QRect(1920, 0, 683, 384) << QRect(1920, 24, 683, 360);
+  }
+  void everyWayBackIsOnTheDisplay() {
+    QFETCH(QRect, display);
+    QFETCH(QRect, free);
+    RecordingWindowSystem windows;
+    windows.display = display;
+    windows.free = free;
+    Harness h(&windows);
+    for (int id = Form1; id <= Form20; ++id) {
+      const ui::ScreenDef &def = screens::definition(FormId(id));
+      Form &form = h.open(FormId(id));
+      const std::optional<QPoint> at = windows.placed(form.name());
+      QVERIFY(at);
+      QCOMPARE(form.widget().pos(), *at);
+      const std::optional<QRect> back = ui::wayBack(def);
+      // Every screen but the splash screen and the menu leads back.
+      QCOMPARE(back.has_value(), id != Form1 && id != Form2);
+      if (back)
+        QVERIFY2(free.contains(back->translated(*at)),
+                 qPrintable(QStringLiteral("%1 at %2,%3: its way back is off the free area")
+                                .arg(form.name())
+                                .arg(at->x())
+                                .arg(at->y())));
+      const QSize size = def.pixelSize();
+      const QPoint centred =
+          display.topLeft() + QPoint((display.width() - size.width()) / 2, (display.height() - size.height()) / 2);
+      if (free.contains(QRect(centred, size))) QCOMPARE(*at, centred);
+      h.shell.run([&] { h.shell.hide(FormId(id)); });
+    }
+  }
+
+  // What a Show asks of the window system: a screen is placed when it is made,
+  // and shown active with moving and resizing forbidden; a screen that puts
+  // itself in front as it loads is shown inactive first. When the display
+  // changes every screen is placed anew, shown or not; a hidden one that missed
+  // the change is placed anew at its Show.
+  void showsPlaceAndActivateThroughTheWindowSystem() {
+    using Call = RecordingWindowSystem::Call;
+    RecordingWindowSystem windows;
+    Harness h(&windows);
+    h.shell.start();
+    const QString splash = QStringLiteral("Form1");
+    const QPoint centred((1280 - 448) / 2, (1024 - 336) / 2);
+    const std::vector<Call> shown{{"stayInFront", splash, {}},  {"place", splash, centred},
+                                  {"stayInFront", splash, {}},  {"forbidMoveAndResize", splash, {}},
+                                  {"showInactive", splash, {}}, {"forbidMoveAndResize", splash, {}},
+                                  {"showActive", splash, {}}};
+    QCOMPARE(windows.about(splash), shown);
+
+    Form &menu = h.open(Form2);
+    h.shell.run([&] { menu.switchTo(Form18); });
+    QVERIFY(!menu.widget().isVisible());
+    windows.calls.clear();
+    windows.change(QRect(0, 0, 1024, 440), QRect(0, 0, 1024, 420));
+    // The one shown, taller than the display: its top-left corner on it.
+    QCOMPARE(windows.placed(QStringLiteral("Form18")), QPoint((1024 - 554) / 2, 0));
+    QCOMPARE(h.form(Form18).widget().pos(), QPoint((1024 - 554) / 2, 0));
+    QCOMPARE(windows.placed(QStringLiteral("Form2")), QPoint((1024 - 448) / 2, (440 - 375) / 2));  // hidden
+
+    // The display changes without a word to the shell while the menu is hidden.
+    windows.calls.clear();
+    windows.display = windows.free = QRect(0, 0, 800, 600);
+    h.shell.run([&] { h.form(Form18).switchTo(Form2); });
+    const QPoint again((800 - 448) / 2, (600 - 375) / 2);
+    QCOMPARE(windows.about(QStringLiteral("Form2")),
+             (std::vector<Call>{{"place", QStringLiteral("Form2"), again},
+                                {"forbidMoveAndResize", QStringLiteral("Form2"), {}},
+                                {"showActive", QStringLiteral("Form2"), {}}}));
+    // Shown again on the same display, it stays where it is.
+    windows.calls.clear();
+    h.shell.run([&] { h.form(Form2).switchTo(Form18); });
+    h.shell.run([&] { h.form(Form18).switchTo(Form2); });
+    QCOMPARE(windows.placed(QStringLiteral("Form2")), std::nullopt);
+  }
+
   void endHidesEverythingAndStopsEveryPlayer() {
     Harness h;
     h.shell.start();

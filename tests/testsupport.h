@@ -7,7 +7,10 @@
 #include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "screens/screens.h"
@@ -31,19 +34,90 @@ struct FakePlayer : MusicPlayer {
   bool isPlaying() const override { return started && !closed; }
 };
 
+// Stands in for the window system: does what Qt alone does offscreen and
+// records what the shell asked, on a display the test sets.
+struct RecordingWindowSystem : WindowSystem {
+  struct Call {
+    std::string what;  // "place", "stayInFront", "forbidMoveAndResize", "showInactive", "showActive", "bringBack"
+    QString window;    // its title, the screen's name
+    QPoint at;         // place
+    friend bool operator==(const Call &, const Call &) = default;
+  };
+  std::vector<Call> calls;
+  QRect display{0, 0, 1280, 1024};
+  QRect free = display;
+  std::function<void()> displayChanged;
+
+  QRect displayArea() const override { return display; }
+  QRect freeArea() const override { return free; }
+  void followDisplay(QObject &, std::function<void()> changed) override { displayChanged = std::move(changed); }
+  void place(QWidget &w, QPoint at) override {
+    record("place", w, at);
+    w.move(at);
+  }
+  void stayInFront(QWidget &w) override {
+    record("stayInFront", w);
+    w.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+  void forbidMoveAndResize(QWidget &w) override { record("forbidMoveAndResize", w); }
+  void showInactive(QWidget &w) override {
+    record("showInactive", w);
+    w.show();
+  }
+  void showActive(QWidget &w) override {
+    record("showActive", w);
+    w.show();
+  }
+  void bringBack(QWidget &w) override {
+    record("bringBack", w);
+    w.show();
+  }
+  std::optional<QPoint> whereIs(const QWidget &w) override {
+    return w.isVisible() ? std::optional(w.pos()) : std::nullopt;
+  }
+
+  // The display changes as a desktop changes it.
+  void change(QRect newDisplay, QRect newFree) {
+    display = newDisplay;
+    free = newFree;
+    if (displayChanged) displayChanged();
+  }
+  // The calls about one screen, in order.
+  std::vector<Call> about(const QString &window) const {
+    std::vector<Call> found;
+    for (const Call &c : calls)
+      if (c.window == window) found.push_back(c);
+    return found;
+  }
+  // Where the screen was last placed.
+  std::optional<QPoint> placed(const QString &window) const {
+    std::optional<QPoint> at;
+    for (const Call &c : calls)
+      if (c.window == window && c.what == "place") at = c.at;
+    return at;
+  }
+
+ private:
+  void record(std::string what, QWidget &w, QPoint at = {}) { calls.push_back({std::move(what), w.windowTitle(), at}); }
+};
+
 struct Harness {
+  // The program's own window system, or the given one.
+  WindowSystem *windows = nullptr;
   std::vector<FakePlayer *> players;
   std::vector<int> exits;
   // What was on screen and what had been closed when the program ended.
   std::vector<FormId> shownAtExit;
   std::vector<bool> closedAtExit;
-  Shell shell{screens::catalogue(), [this](const QString &file) -> std::unique_ptr<MusicPlayer> {
+  Shell shell{screens::catalogue(),
+              [this](const QString &file) -> std::unique_ptr<MusicPlayer> {
                 auto p = std::make_unique<FakePlayer>(file);
                 players.push_back(p.get());
                 return p;
-              }};
+              },
+              windows};
 
-  Harness() {
+  explicit Harness(WindowSystem *windowSystem = nullptr) : windows(windowSystem) {
     ui::registerFonts();
     shell.setExitHook([this](int status) {
       exits.push_back(status);

@@ -3,7 +3,6 @@
 #include <QMetaObject>
 
 #include "shell/placement.h"
-#include "shell/platform.h"
 #include "shell/shell.h"
 #include "ui/fonts.h"
 
@@ -24,8 +23,8 @@ Form::Form(Shell &shell, const ui::ScreenDef &def, const PlayerFactory &players)
   widget_ = std::make_unique<ui::ScreenWidget>(def, state_, *this, shell.pictures());
   // Made as it will be shown: Qt makes a window anew at its next Show when
   // this flag changes after the window is made, losing what was painted ahead.
-  if (ui::placesTopmostOnLoad(def)) widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  platform::centre(*widget_);
+  if (ui::placesTopmostOnLoad(def)) shell.windows().stayInFront(*widget_);
+  shell.place(*this);
 }
 
 Form::~Form() = default;
@@ -111,7 +110,12 @@ void Form::placeTopmost() {
   const int cx = twipsToPixels(width);
   const int y = twipsToPixels(top);
   const int x = twipsToPixels(left);
-  platform::setTopmost(*widget_, QRect(x, y, cx, cy));
+  WindowSystem &windows = shell_.windows();
+  windows.stayInFront(*widget_);
+  windows.forbidMoveAndResize(*widget_);  // Qt rewrites the hints when the flags change
+  // The screens have a fixed size; a size that differs is not applied.
+  if (QSize(cx, cy) == widget_->size() && QPoint(x, y) != widget_->pos()) windows.place(*widget_, QPoint(x, y));
+  windows.showInactive(*widget_);
 }
 
 void Form::deliver(int control, ui::Event event) {

@@ -36,9 +36,9 @@ void bringToFront(Shell &shell) {
   if (shell.ended()) return;  // a failure report is up, in front
   QWidget *active = QApplication::activeWindow();
   for (FormId id : kAllForms)
-    if (Form *form = shell.shownInstance(FormId(id)); form && form->widget().isVisible() && &form->widget() != active)
-      platform::bringBack(form->widget());
-  if (active) platform::bringBack(*active);
+    if (Form *form = shell.shownInstance(id); form && form->widget().isVisible() && &form->widget() != active)
+      shell.windows().bringBack(form->widget());
+  if (active) shell.windows().bringBack(*active);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "shell/form.h"
-#include "shell/platform.h"
+#include "shell/placement.h"
 
 namespace kirmavo {
 
@@ -34,17 +34,30 @@ const char *operationName(Operation op) {
   return "?";
 }
 
-Shell::Shell(const ui::Catalogue &screens, PlayerFactory players) : catalogue_(screens), players_(std::move(players)) {
+Shell::Shell(const ui::Catalogue &screens, PlayerFactory players, WindowSystem *windows)
+    : catalogue_(screens),
+      players_(std::move(players)),
+      ownWindows_(windows ? nullptr : nativeWindowSystem()),
+      windows_(windows ? windows : ownWindows_.get()) {
   exitHook_ = [](int status) { QCoreApplication::exit(status); };
   // Idle work, like a handler, runs under the failure rule.
   wake_.setSingleShot(true);
   QObject::connect(&wake_, &QTimer::timeout, &alive_, [this] { run([this] { getReady(); }); });
-  platform::followDisplay(alive_, [this] { run([this] { placeAgain(); }); });
+  windows_->followDisplay(alive_, [this] { run([this] { placeAgain(); }); });
 }
 
 void Shell::placeAgain() {
   for (const Screen &s : screens_)
-    if (s.form) platform::centre(s.form->widget());
+    if (s.form) place(*s.form);
+}
+
+void Shell::place(Form &form) {
+  const QRect display = windows_->displayArea();
+  const QRect free = windows_->freeArea();
+  if (display.isEmpty()) return;
+  const ui::ScreenDef &def = form.definition();
+  windows_->place(form.widget(), placeOnDisplay(def.pixelSize(), ui::wayBack(def), display, free));
+  screen(def.id).placedFor = {display, free};
 }
 
 Shell::~Shell() = default;
@@ -73,7 +86,11 @@ Form &Shell::show(FormId id) {
   s.showOrder = ++shows_;
   s.hiddenAt.reset();
   s.holdsPixels = true;
-  platform::showActive(s.form->widget());
+  // Made ahead, or hidden, while the display changed.
+  if (!s.form->widget().isVisible() && s.placedFor != std::pair(windows_->displayArea(), windows_->freeArea()))
+    place(*s.form);
+  windows_->forbidMoveAndResize(s.form->widget());
+  windows_->showActive(s.form->widget());
   getReadySoon();
   return *s.form;
 }

@@ -19,6 +19,7 @@
 #include "shell/placement.h"
 #include "shell/readiness.h"
 #include "shell/runtimeerror.h"
+#include "shell/windowsystem.h"
 #include "ui/model.h"
 #include "ui/pictures.h"
 
@@ -44,7 +45,8 @@ class Shell {
   // user has seen it; the program has stopped and ends after it.
   using ReportHook = std::function<void(const QString &report)>;
 
-  explicit Shell(const ui::Catalogue &screens, PlayerFactory players = {});
+  // Runs on the given window system, or on the program's own without one.
+  explicit Shell(const ui::Catalogue &screens, PlayerFactory players = {}, WindowSystem *windows = nullptr);
   ~Shell();
   Shell(const Shell &) = delete;
   Shell &operator=(const Shell &) = delete;
@@ -65,6 +67,9 @@ class Shell {
   // Places every screen that exists, shown or not, on the display as it is
   // now; called whenever the display changes.
   void placeAgain();
+  // Places a screen on the display as it is now: centred, its way back on it.
+  void place(Form &form);
+  WindowSystem &windows() { return *windows_; }
 
   Form *shownInstance(FormId id) const;  // null until its first Show, even when made ahead
   // The instance whether shown or made ahead; null until one of them.
@@ -99,6 +104,7 @@ class Shell {
     std::chrono::steady_clock::time_point shownAt;                  // its last Show
     unsigned showOrder = 0;                                         // the number of Shows before its last
     std::optional<std::chrono::steady_clock::time_point> hiddenAt;  // since its last Show
+    std::pair<QRect, QRect> placedFor;                              // the display's area and free area
   };
 
   void finish(int status);
@@ -120,6 +126,8 @@ class Shell {
 
   ui::Catalogue catalogue_;
   PlayerFactory players_;
+  std::unique_ptr<WindowSystem> ownWindows_;
+  WindowSystem *windows_;
   ui::Pictures pictures_;  // outlives the screens that draw them
   std::array<Screen, kFormCount> screens_;
   struct Arrival {

@@ -34,11 +34,6 @@ xcb_atom_t internAtom(xcb_connection_t *connection, std::string_view name) {
   return found;
 }
 
-xcb_atom_t motifHintsAtom(xcb_connection_t *connection) {
-  static const xcb_atom_t atom = internAtom(connection, "_MOTIF_WM_HINTS");
-  return atom;
-}
-
 xcb_connection_t *x11Connection() {
   auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
@@ -125,15 +120,18 @@ void activateForUser(QWidget &window) {
   xcb_flush(connection);
 }
 
-void forbidMoveAndResize(QWidget &window) {
+std::uint32_t motifHintsAtom() {
   xcb_connection_t *connection = x11Connection();
-  if (!connection) return;
-  const xcb_atom_t atom = motifHintsAtom(connection);
-  if (atom == XCB_ATOM_NONE) return;
+  return connection ? internAtom(connection, "_MOTIF_WM_HINTS") : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+void forbidMoveAndResize(QWidget &window, std::uint32_t motifHints) {
+  xcb_connection_t *connection = x11Connection();
+  const xcb_atom_t atom = motifHints;
+  if (!connection || atom == XCB_ATOM_NONE) return;
   const MotifHints hints{kHintsFunctions | kHintsDecorations, kFunctionClose, 0, 0, 0};
   window.winId();
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowOf(window), atom, atom, 32, sizeof hints / 4,
-                      &hints);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowOf(window), atom, atom, 32, sizeof hints / 4, &hints);
   xcb_flush(connection);
 }
 

@@ -2,18 +2,24 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 #include <optional>
 
 class QWidget;
 
 namespace kirmavo::platform {
 
+// The atom that names the Motif window manager hints on the program's X
+// connection; 0 away from X11.
+std::uint32_t motifHintsAtom();
+
 // Asks the window manager, through the Motif hints' functions field, to offer
 // no move, resize, minimise or maximise for the window (closing stays), and
 // for no decorations. Qt sets these hints too, but always allows moving and
 // resizing, so they are written again here once Qt is done with them. Creates
-// the native window if there is none yet; does nothing away from X11.
-void forbidMoveAndResize(QWidget &window);
+// the native window if there is none yet; does nothing away from X11 or
+// without the atom.
+void forbidMoveAndResize(QWidget &window, std::uint32_t motifHints);
 
 // Asks the window manager to bring the window back and activate it as the
 // user's own request, the way a task bar does: a second start is the user

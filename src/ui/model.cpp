@@ -110,6 +110,14 @@ bool placesTopmostOnLoad(const ScreenDef &def) {
                              [](const Step &s) { return s.verb == Verb::PlaceTopmost; });
 }
 
+std::optional<QRect> wayBack(const ScreenDef &def) {
+  for (const Handler &h : def.handlers)
+    if (h.event == Event::Click &&
+        std::any_of(h.action.steps.begin(), h.action.steps.end(), [](const Step &s) { return s.back; }))
+      if (const int i = def.indexOf(h.target); i >= 0) return pixelRect(def.controls[std::size_t(i)].rect);
+  return std::nullopt;
+}
+
 ScreenState::ScreenState(const ScreenDef &def) {
   visible.reserve(def.controls.size());
   caption.reserve(def.controls.size());

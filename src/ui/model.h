@@ -297,6 +297,10 @@ std::vector<FormId> opens(const Action &action, FormId self);
 // Whether the screen puts itself in front of all other windows as it loads.
 bool placesTopmostOnLoad(const ScreenDef &def);
 
+// The screen's way back, in pixels: the rectangle of the control whose click
+// leads back to where the user came from; none if it has none.
+std::optional<QRect> wayBack(const ScreenDef &def);
+
 // Every picture that a screen can show, and those it shows in a state.
 std::vector<std::string_view> picturesOf(const ScreenDef &def);
 std::vector<std::string_view> shownPictures(const ScreenDef &def, const ScreenState &state);

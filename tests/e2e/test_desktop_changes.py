@@ -13,7 +13,7 @@ import time
 import unittest
 
 import e2e
-from tour import ABOUT_LABEL, back, open_section, to_menu
+from tour import ABOUT_LABEL, SIZES, back, open_section, to_menu
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -132,6 +132,92 @@ def active_window():
 def stacking():
     out = e2e.sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
     return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+
+class PlacesOverShows(unittest.TestCase):
+    """Screens shown again and again come back where they were, whatever
+    moved one in its first second or whichever window manager runs."""
+
+    def setUp(self):
+        self.assertEqual(e2e.display_size(), (1920, 1080), "run through the session at 1920x1080")
+        self.addCleanup(DisplayChanges.restore, self)
+
+    resize = DisplayChanges.resize
+
+    def tour(self, app, rounds):
+        """Where each screen is at each of its Shows: every section from the
+        menu and back, rounds times."""
+        seen = {}
+        for _ in range(rounds):
+            for entry, screen in SECTIONS:
+                open_section(app, entry, screen)
+                seen.setdefault(screen, []).append(e2e.geometry(app.window(screen))[:2])
+                back(app, screen)
+                seen.setdefault("Form2", []).append(e2e.geometry(app.window("Form2"))[:2])
+        return seen
+
+    def test_a_move_in_the_first_second_is_a_place_to_keep(self):
+        # A user's Alt+drag as the screen appears; a window manager that puts
+        # one screen in the display's corner once.
+        cases = (("a user's move", (1920, 1080), "TV-SHOW", "Form18", lambda x, y: (x + 30, y + 20)),
+                 ("a window manager's", (800, 520), "MULTIMEDIA", "Form19", lambda x, y: (0, 0)))
+        for name, size, entry, moved, where in cases:
+            with self.subTest(name):
+                self.resize(*size)
+                with e2e.Program() as app:
+                    to_menu(app)
+                    open_section(app, entry, moved)
+                    window = app.window(moved)
+                    target = where(*e2e.geometry(window)[:2])
+                    e2e.sh("xdotool", "windowmove", window, *map(str, target))
+                    self.assertTrue(e2e.poll(lambda: e2e.geometry(window)[:2] == target), e2e.geometry(window))
+                    back(app, moved)
+                    first = e2e.geometry(app.window("Form2"))[:2]
+                    seen = self.tour(app, 3)
+                    self.assertEqual(seen.pop(moved), [target] * 3, f"{moved}, moved to {target}")
+                    for screen, places in seen.items():
+                        self.assertEqual(set(places), {places[0]}, f"{screen} moves from Show to Show: {places}")
+                    self.assertEqual(seen["Form2"][0], first)
+                    w, h = SIZES["Form2"]
+                    self.assertEqual(first, ((size[0] - w) // 2, (size[1] - h) // 2), "the menu is not centred")
+
+    def test_window_managers_replaced_mid_run(self):
+        config = tempfile.NamedTemporaryFile("w", suffix=".i3config", delete=False)
+        config.write("# i3 config file (v4)\nfont pango:DejaVu Sans 8\nfocus_follows_mouse no\n")
+        config.close()
+        self.addCleanup(os.unlink, config.name)
+
+        def replace(*command):
+            before = e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+            subprocess.Popen([*command, "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+                                     not in (before, "")), f"{command[0]} did not take over")
+
+        def tour(app, rounds):
+            """Where each screen is at each of its Shows."""
+            seen = {}
+            for _ in range(rounds):
+                for entry, screen in SECTIONS:
+                    open_section(app, entry, screen)
+                    seen.setdefault(screen, []).append(e2e.geometry(app.window(screen))[:2])
+                    back(app, screen)
+                    seen.setdefault("Form2", []).append(e2e.geometry(app.window("Form2"))[:2])
+            return seen
+
+        with e2e.Program() as app:
+            to_menu(app)
+            tour(app, 1)
+            replace("i3", "-c", config.name)
+            under_i3 = tour(app, 3)
+            replace("openbox", "--sm-disable")
+            under_openbox = tour(app, 3)
+            self.assertIsNone(app.proc.poll())
+        # No creep: under each, a screen's last two Shows find it at the same
+        # place. (A screen that i3 or openbox moved as it took over keeps
+        # that place.)
+        for manager, seen in (("i3", under_i3), ("openbox", under_openbox)):
+            for screen, places in seen.items():
+                self.assertEqual(places[-1], places[-2], f"{screen} under {manager}: {places}")
 
 
 class SecondStartBringsBack(unittest.TestCase):
