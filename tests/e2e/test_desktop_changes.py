@@ -193,24 +193,13 @@ class PlacesOverShows(unittest.TestCase):
             self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
                                      not in (before, "")), f"{command[0]} did not take over")
 
-        def tour(app, rounds):
-            """Where each screen is at each of its Shows."""
-            seen = {}
-            for _ in range(rounds):
-                for entry, screen in SECTIONS:
-                    open_section(app, entry, screen)
-                    seen.setdefault(screen, []).append(e2e.geometry(app.window(screen))[:2])
-                    back(app, screen)
-                    seen.setdefault("Form2", []).append(e2e.geometry(app.window("Form2"))[:2])
-            return seen
-
         with e2e.Program() as app:
             to_menu(app)
-            tour(app, 1)
+            self.tour(app, 1)
             replace("i3", "-c", config.name)
-            under_i3 = tour(app, 3)
+            under_i3 = self.tour(app, 3)
             replace("openbox", "--sm-disable")
-            under_openbox = tour(app, 3)
+            under_openbox = self.tour(app, 3)
             self.assertIsNone(app.proc.poll())
         # No creep: under each, a screen's last two Shows find it at the same
         # place. (A screen that i3 or openbox moved as it took over keeps
