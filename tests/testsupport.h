@@ -72,9 +72,6 @@ struct RecordingWindowSystem : WindowSystem {
     record("bringBack", w);
     w.show();
   }
-  std::optional<QPoint> whereIs(const QWidget &w) override {
-    return w.isVisible() ? std::optional(w.pos()) : std::nullopt;
-  }
 
   // The display changes as a desktop changes it.
   void change(QRect newDisplay, QRect newFree) {

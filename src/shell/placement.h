@@ -60,7 +60,6 @@ class PlacementMemory {
 
   // Where the window belongs now, if it was placed.
   std::optional<QPoint> home(Window window) const;
-  QPoint shift() const { return shift_; }
 
  private:
   struct Place {

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QObject;
 class QWidget;
@@ -42,9 +41,6 @@ class WindowSystem {
   // program a second time: from wherever it went (minimised, behind others,
   // under a shown desktop) back in front and active.
   virtual void bringBack(QWidget &window) = 0;
-  // Where the window's top-left corner really is on the display; none if it
-  // has no window there.
-  virtual std::optional<QPoint> whereIs(const QWidget &window) = 0;
 };
 
 // The window system of the running program: X11 (also under XWayland), or

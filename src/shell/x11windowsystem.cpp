@@ -108,11 +108,6 @@ class X11WindowSystem final : public QObject, public WindowSystem {
     platform::activateForUser(window);
   }
 
-  std::optional<QPoint> whereIs(const QWidget &window) override {
-    if (!window.isVisible()) return std::nullopt;
-    return PositionQuery(window).answer();
-  }
-
  protected:
   // The questions to the X server go out here and are answered later: a
   // click that hides one screen and shows another waits for none of them.
