@@ -27,7 +27,7 @@ QWidget *frontScreen(Shell &shell) {
   QWidget *active = QApplication::activeWindow();
   if (active && active->isVisible()) return active;
   for (FormId id : kAllForms | std::views::reverse)
-    if (Form *form = shell.shownInstance(FormId(id)); form && form->widget().isVisible()) return &form->widget();
+    if (Form *form = shell.shownInstance(id); form && form->widget().isVisible()) return &form->widget();
   return nullptr;
 }
 

@@ -133,7 +133,7 @@ Situation Shell::situation() const {
     const Screen &s = screens_[std::size_t(i)];
     const FormId id = FormId(i + 1);
     ScreenFacts &facts = now.screens[std::size_t(i)];
-    facts.shown = s.shownOnce && s.form->widget().isVisible();
+    facts.shown = s.inSight();
     facts.framed = s.framed;
     facts.kept = s.shownOnce && keepsWindow(id);
     facts.shownFor = since(s.shownAt);
@@ -235,21 +235,24 @@ void Shell::end() {
   throw EndRequest{};
 }
 
+bool Shell::Screen::inSight() const {
+  return shownOnce && form->widget().isVisible();
+}
+
 Form *Shell::shownInstance(FormId id) const {
-  const Screen &s = screens_.at(std::size_t(id - 1));
+  const Screen &s = screen(id);
   return s.shownOnce ? s.form.get() : nullptr;
 }
 
 bool Shell::inFront(FormId id) const {
-  const auto shown = [](const Screen &s) { return s.shownOnce && s.form->widget().isVisible(); };
-  const Screen &candidate = screens_.at(std::size_t(id - 1));
-  if (!shown(candidate)) return false;
+  const Screen &candidate = screen(id);
+  if (!candidate.inSight()) return false;
   return std::none_of(screens_.begin(), screens_.end(),
-                      [&](const Screen &s) { return shown(s) && s.showOrder > candidate.showOrder; });
+                      [&](const Screen &s) { return s.inSight() && s.showOrder > candidate.showOrder; });
 }
 
 Form *Shell::madeInstance(FormId id) const {
-  return screens_.at(std::size_t(id - 1)).form.get();
+  return screen(id).form.get();
 }
 
 void Shell::check(Operation op, const QString &target) const {

@@ -105,6 +105,8 @@ class Shell {
     unsigned showOrder = 0;                                         // the number of Shows before its last
     std::optional<std::chrono::steady_clock::time_point> hiddenAt;  // since its last Show
     std::pair<QRect, QRect> placedFor;                              // the display's area and free area
+
+    bool inSight() const;  // shown and not hidden since
   };
 
   void finish(int status);
@@ -112,6 +114,7 @@ class Shell {
   void fail(const char *what);
   bool keepsWindow(FormId id) const;
   Screen &screen(FormId id) { return screens_.at(std::size_t(id - 1)); }
+  const Screen &screen(FormId id) const { return screens_.at(std::size_t(id - 1)); }
   Situation situation() const;
   // The readiness routine: carries out the policy's plan for the moment (lets
   // go at once of what is no longer wanted, then takes one step toward what
