@@ -49,10 +49,10 @@ void press(ScreenWidget *screen, int control, Event event) {
       Qt::QueuedConnection);
 }
 
-// A view button is selected while its view is shown.
-bool selected(const ScreenWidget &screen, const Control &row) {
-  const int view = screen.definition().indexOf(row.selects);
-  return view >= 0 && screen.state().visible[std::size_t(view)];
+// The screen's control of this name is there and visible now.
+bool showing(const ScreenWidget &screen, std::string_view control) {
+  const int i = screen.definition().indexOf(control);
+  return i >= 0 && screen.state().visible[std::size_t(i)];
 }
 
 // Positions go out in the display's pixels, as a screen reader moves the
@@ -112,11 +112,9 @@ class ControlAccessible final : public LeafAccessible,
       case QAccessible::Name:
         return row().accessibleName.empty() ? readable(screen_->state().caption[std::size_t(control_)])
                                             : qstr(row().accessibleName);
-      case QAccessible::Description: {
-        const int shown = screen_->definition().indexOf(row().describedOnce.shown);
-        return qstr(shown >= 0 && screen_->state().visible[std::size_t(shown)] ? row().describedOnce.description
-                                                                               : row().accessibleDescription);
-      }
+      case QAccessible::Description:
+        return qstr(showing(*screen_, row().describedOnce.shown) ? row().describedOnce.description
+                                                                 : row().accessibleDescription);
       default:
         return {};
     }
@@ -148,7 +146,7 @@ class ControlAccessible final : public LeafAccessible,
     if (role() == QAccessible::StaticText) s.readOnly = true;
     if (control_ >= 0 && !row().selects.empty()) {
       s.checkable = true;
-      s.checked = selected(*screen_, row());
+      s.checked = showing(*screen_, row().selects);  // its view is shown
     }
     if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), row()).empty()) {
       s.focusable = true;
