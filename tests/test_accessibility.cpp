@@ -12,6 +12,7 @@
 #include "screens/screens.h"
 #include "testsupport.h"
 #include "ui/accessible.h"
+#include "ui/screenwidget.h"
 
 using namespace kirmavo;
 using namespace kirmavo::testing;
@@ -66,7 +67,7 @@ class AccessibilityTest : public QObject {
         if (c.role == ui::Role::Button) {
           QVERIFY2(!c.accessibleName.empty() || c.kind == ui::Kind::Label, control);  // a label reads its caption
           QVERIFY2(c.twin.empty() || def.indexOf(c.twin) >= 0, control);
-          pressable.insert(c.twin.empty() ? c.name : c.twin);
+          if (const std::string_view clicked = ui::clickedBy(def, c); !clicked.empty()) pressable.insert(clicked);
         }
         if (!c.doubleClickText.empty()) doubleClicks.insert(c.name);
         QVERIFY2((c.role == ui::Role::TextBox) == (c.kind == ui::Kind::TextBox), control);
@@ -245,6 +246,51 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return h.shown(Form3); }));
     QVERIFY(QTest::qWaitFor([&] { return directory.focusedControl() >= 0; }));
     QCOMPARE(directory.focusedControl(), left);
+  }
+
+  // A control's twin takes its click, whichever of the two has a handler of
+  // its own: the screen got ready while the pointer is on the control and the
+  // press a screen reader is offered both follow the twin.
+  void aTwinTakesItsControlsClick_data() {
+    QTest::addColumn<bool>("hasTwin");
+    QTest::addColumn<bool>("controlHandles");
+    QTest::addColumn<bool>("twinHandles");
+    QTest::addColumn<int>("opens");  // 0: nothing
+    QTest::newRow("both handle: the twin's") << true << true << true << int(Form6);
+    QTest::newRow("the twin alone handles") << true << false << true << int(Form6);
+    QTest::newRow("the control alone handles: nothing") << true << true << false << 0;
+    QTest::newRow("no twin: the control's own") << false << true << false << int(Form5);
+  }
+  void aTwinTakesItsControlsClick() {
+    QFETCH(bool, hasTwin);
+    QFETCH(bool, controlHandles);
+    QFETCH(bool, twinHandles);
+    QFETCH(int, opens);
+    ui::ScreenDef def{.id = Form2, .name = "Form2", .width = 3000, .height = 3000};
+    def.controls = {
+        {.name = "Twin", .kind = ui::Kind::Image, .rect = {0, 0, 1500, 1500}, .visible = false,
+         .role = ui::Role::Hidden},
+        {.name = "Entry", .kind = ui::Kind::Image, .rect = {0, 0, 1500, 1500}, .twin = hasTwin ? "Twin" : "",
+         .role = ui::Role::Button, .accessibleName = "Entry", .readingOrder = 1},
+    };
+    if (controlHandles) def.handlers.push_back({"Entry", ui::Event::Click, ui::switchTo(Form5)});
+    if (twinHandles) def.handlers.push_back({"Twin", ui::Event::Click, ui::switchTo(Form6)});
+
+    QCOMPARE(int(ui::opensOnClick(def, "Entry").value_or(FormId(0))), opens);
+
+    struct : ui::EventSink {
+      void deliver(int, ui::Event) override {}
+      void closeRequested() override {}
+      void firstPainted() override {}
+    } sink;
+    ui::Pictures pictures;
+    const ui::ScreenState state(def);
+    ui::ScreenWidget screen(def, state, sink, pictures);
+    QAccessibleInterface *entry = childNamed(QAccessible::queryAccessibleInterface(&screen), QStringLiteral("Entry"));
+    QVERIFY(entry);
+    const bool pressable = entry->actionInterface() &&
+                           entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressable, opens != 0);
   }
 
   // The multimedia screen's view buttons say which view is shown. (That the

@@ -125,7 +125,7 @@ class HandlersTest : public QObject {
     for (FormId n : kAllForms) {
       const ScreenDef &def = screens::definition(FormId(n));
       for (const Control &c : def.controls) {
-        const std::vector<FormId> to = ahead(def, c.twin.empty() ? c.name : c.twin, d);
+        const std::vector<FormId> to = ahead(def, ui::clickedBy(def, c), d);
         QVERIFY2(to.size() <= 1, where(def, c.name));
         const std::optional<FormId> opens = screens::opensOnClick(FormId(n), c.name);
         QVERIFY2(to.empty() ? !opens : opens && *opens == to.front(), where(def, c.name));

@@ -44,16 +44,7 @@ std::vector<FormId> nextScreens(FormId id) {
 }
 
 std::optional<FormId> opensOnClick(FormId id, std::string_view control) {
-  const ui::ScreenDef &def = definition(id);
-  const int i = def.indexOf(control);
-  if (i < 0) return std::nullopt;
-  const ui::Action *click = def.handlerFor(control, ui::Event::Click);
-  if (!click && !def.controls[std::size_t(i)].twin.empty())
-    click = def.handlerFor(def.controls[std::size_t(i)].twin, ui::Event::Click);
-  if (!click) return std::nullopt;
-  const std::vector<FormId> targets = ui::opens(*click, id);
-  if (targets.empty()) return std::nullopt;
-  return targets.front();
+  return ui::opensOnClick(definition(id), control);
 }
 
 }  // namespace kirmavo::screens

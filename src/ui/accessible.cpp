@@ -22,13 +22,6 @@ bool installed = false;
 
 const QString kDoubleClick = QStringLiteral("doubleClick");
 
-// The control that a press clicks: the row's twin where the entry only shows
-// it, or the control itself; empty if a click does nothing.
-std::string_view clickedBy(const ScreenDef &def, const Control &row) {
-  const std::string_view clicked = row.twin.empty() ? row.name : row.twin;
-  return def.handlerFor(clicked, Event::Click) ? clicked : std::string_view{};
-}
-
 // A press runs from the event loop, as a mouse event would, through the same
 // delivery and under the same failure rule. An entry shows its twin while the
 // pointer is on it; pressing the entry points at it and clicks the twin, as

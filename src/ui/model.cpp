@@ -104,6 +104,21 @@ std::vector<FormId> opens(const Action &action, FormId self) {
   return screens;
 }
 
+std::string_view clickedBy(const ScreenDef &def, const Control &control) {
+  const std::string_view clicked = control.twin.empty() ? control.name : control.twin;
+  return def.handlerFor(clicked, Event::Click) ? clicked : std::string_view{};
+}
+
+std::optional<FormId> opensOnClick(const ScreenDef &def, std::string_view control) {
+  const int i = def.indexOf(control);
+  if (i < 0) return std::nullopt;
+  const Action *click = def.handlerFor(clickedBy(def, def.controls[std::size_t(i)]), Event::Click);
+  if (!click) return std::nullopt;
+  const std::vector<FormId> targets = opens(*click, def.id);
+  if (targets.empty()) return std::nullopt;
+  return targets.front();
+}
+
 bool placesTopmostOnLoad(const ScreenDef &def) {
   const Action *load = def.handlerFor(def.name, Event::Load);
   return load && std::any_of(load->steps.begin(), load->steps.end(),

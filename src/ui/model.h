@@ -1,6 +1,6 @@
 // Screens and controls as data: what a screen definition holds, and the pure
 // rules that follow from it (pixel rectangles, colours, which control a
-// mouse event goes to).
+// mouse event goes to, whose handler a click runs).
 #pragma once
 
 #include <QColor>
@@ -293,6 +293,16 @@ void perform(const Action &action, Verbs &verbs, const ScreenDef &def, std::stri
 // The screens that an action opens ahead of the user (not the way back, not
 // the screen itself), in order.
 std::vector<FormId> opens(const Action &action, FormId self);
+
+// The control whose click handler a click on this control runs: its twin
+// where it has one (the twin shows over it once the pointer is there and
+// takes the click), else the control itself; empty if that control has no
+// click handler. A mouse, a screen reader's press and the getting ready of
+// the screen a click opens all follow this one rule.
+std::string_view clickedBy(const ScreenDef &def, const Control &control);
+
+// The screen that a click on this control opens ahead of the user, if any.
+std::optional<FormId> opensOnClick(const ScreenDef &def, std::string_view control);
 
 // Whether the screen puts itself in front of all other windows as it loads.
 bool placesTopmostOnLoad(const ScreenDef &def);
