@@ -147,10 +147,26 @@ class ResidentsTest : public QObject {
   void clicksBesideTheNamesDoNothing() {
     Harness h;
     Form &dir = h.open(Form3);
-    // Inside frames but outside labels, and elsewhere on the banner.
-    for (QPoint p : {QPoint(88, 36), QPoint(400, 66), QPoint(400, 108), QPoint(88, 170), QPoint(20, 20),
-                     QPoint(700, 100), QPoint(31, 10)})
-      clickAt(dir, p);
+    const ui::ScreenDef &def = dir.definition();
+    const QRect screen(QPoint(), def.pixelSize());
+    // Inside every frame, just above and below its name where the frame and
+    // the screen leave room.
+    std::vector<QPoint> beside;
+    for (const ui::Control &frame : def.controls)
+      for (const ui::Control &label : def.controls) {
+        const QRect f = ui::pixelRect(frame.rect), l = ui::pixelRect(label.rect);
+        if (frame.kind != ui::Kind::Shape || label.kind != ui::Kind::Label || !f.contains(l)) continue;
+        for (QPoint p : {QPoint(l.center().x(), l.top() - 2), QPoint(l.center().x(), l.bottom() + 2)})
+          if (screen.contains(p) && f.contains(p)) beside.push_back(p);
+      }
+    QVERIFY(!beside.empty());
+    // Elsewhere on the banner: left of the first name, and between the rows.
+    const QRect first = rectOf(def, "Label3");
+    beside.push_back(QPoint(first.left() - 12, first.top() + 20));
+    beside.push_back(QPoint(first.left() - 1, first.top() + 10));
+    beside.push_back(QPoint(rectOf(def, "Label8").center().x(),
+                            (rectOf(def, "Shape11").bottom() + rectOf(def, "Shape5").top()) / 2));
+    for (QPoint p : beside) clickAt(dir, p);
     QVERIFY(h.shown(Form3));
     for (int id = Form4; id <= Form16; ++id) QVERIFY(!h.shell.shownInstance(FormId(id)));
   }
@@ -167,14 +183,16 @@ class ResidentsTest : public QObject {
     h.open(Form3);
     Form &chief = h.open(Form4);
     for (auto c : {"Label1", "Label2", "Image4", "Image1", "Image2", "Image3"}) click(chief, c);
-    clickAt(chief, QPoint(9, 200));  // on the frame
+    const QRect frame = rectOf(chief.definition(), "Shape1");
+    clickAt(chief, QPoint(frame.left() + 1, frame.center().y()));  // on the frame
     QVERIFY(h.shown(Form4));
     // On a designed page: the drawn button is wider than the hotspot.
     Form &page = h.open(Form6);
-    clickAt(page, QPoint(123, 318));  // drawn button, right of the hotspot
-    clickAt(page, QPoint(300, 100));
+    const QRect hotspot = rectOf(page.definition(), "Image1");
+    clickAt(page, QPoint(hotspot.right() + 3, hotspot.center().y()));  // drawn button, right of the hotspot
+    clickAt(page, QRect(QPoint(), page.definition().pixelSize()).center());
     QVERIFY(h.shown(Form6));
-    clickAt(page, QPoint(17, 313));  // the hotspot's corner
+    clickAt(page, hotspot.topLeft());  // the hotspot's corner
     QVERIFY(h.shown(Form3));
     QVERIFY(!h.shown(Form6));
   }

@@ -261,7 +261,9 @@ class SectionsTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return h.players[0]->started; }));
     click(f, "Image2");
     // The back arrow lies over the sheet's corner and still takes the click.
-    clickAt(f, QPoint(10, 470));
+    const QRect overSheet = rectOf(f.definition(), "Image5").intersected(rectOf(f.definition(), "Image3"));
+    QVERIFY(!overSheet.isEmpty());
+    clickAt(f, overSheet.center());
     QVERIFY(h.players[0]->closed);
     QVERIFY(h.shown(Form2));
     h.open(Form19);

@@ -12,6 +12,11 @@ namespace {
 // A point on the microphone's ring, above the word.
 const QPoint kRing(224, 80);
 
+// The word "start", where the ring turns red and a click leaves.
+QRect hotspot() {
+  return rectOf(screens::splash(), "Label1");
+}
+
 bool ringIsRed(Form &f) {
   const QColor c = pixel(f, kRing);
   return c.red() > 200 && c.green() < 80;
@@ -36,11 +41,13 @@ class SplashTest : public QObject {
   void ringFollowsThePointer_data() {
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<bool>("red");
-    const QPoint inside(190, 155), alsoInside(260, 180), outside(100, 100), corner(0, 0);
-    QTest::newRow("onto the word") << QList<QPoint>{QPoint(224, 168)} << true;
+    const QRect word = hotspot();
+    const QPoint inside = word.topLeft() + QPoint(6, 3), alsoInside = word.bottomRight() - QPoint(4, 4);
+    const QPoint outside(100, 100), corner(0, 0);
+    QTest::newRow("onto the word") << QList<QPoint>{word.center()} << true;
     QTest::newRow("on inside the hotspot") << QList<QPoint>{inside, alsoInside} << true;
-    QTest::newRow("just outside the hotspot") << QList<QPoint>{inside, QPoint(183, 155)} << false;
-    QTest::newRow("below the hotspot") << QList<QPoint>{inside, QPoint(190, 185)} << false;
+    QTest::newRow("just outside the hotspot") << QList<QPoint>{inside, QPoint(word.left() - 1, inside.y())} << false;
+    QTest::newRow("below the hotspot") << QList<QPoint>{inside, QPoint(inside.x(), word.bottom() + 1)} << false;
     QTest::newRow("elsewhere") << QList<QPoint>{inside, outside} << false;
     QTest::newRow("back again") << QList<QPoint>{inside, corner, inside} << true;
     QTest::newRow("only over the normal picture") << QList<QPoint>{outside, corner} << false;
@@ -61,8 +68,9 @@ class SplashTest : public QObject {
     Harness h;
     h.shell.start();
     Form &f = h.form(Form1);
-    for (QPoint p : {QPoint(10, 10), kRing, QPoint(183, 160)}) clickAt(f, p);
-    moveTo(f, QPoint(200, 160));
+    const QRect word = hotspot();
+    for (QPoint p : {QPoint(10, 10), kRing, QPoint(word.left() - 1, word.center().y())}) clickAt(f, p);
+    moveTo(f, word.center());
     clickAt(f, QPoint(100, 300));  // on the highlighted picture
     QVERIFY(f.widget().isVisible());
     QVERIFY(!h.shell.shownInstance(Form2));
@@ -73,7 +81,7 @@ class SplashTest : public QObject {
     Harness h;
     h.shell.start();
     Form &f = h.form(Form1);
-    moveTo(f, QPoint(200, 160));
+    moveTo(f, "Label1");
     click(f, "Label1");
     QVERIFY(h.players[0]->closed);
     QVERIFY(!f.widget().isVisible());

@@ -158,11 +158,14 @@ inline bool picturesDecoded(Shell &shell, FormId id, qreal ratio) {
   return true;
 }
 
-// The middle of a control, from its row.
-inline QPoint centreOf(const ui::ScreenDef &def, std::string_view control) {
+// A control's rectangle in pixels, and its middle, from its row.
+inline QRect rectOf(const ui::ScreenDef &def, std::string_view control) {
   const int i = def.indexOf(control);
   if (i < 0) throw std::runtime_error("no such control");
-  return ui::pixelRect(def.controls.at(std::size_t(i)).rect).center();
+  return ui::pixelRect(def.controls.at(std::size_t(i)).rect);
+}
+inline QPoint centreOf(const ui::ScreenDef &def, std::string_view control) {
+  return rectOf(def, control).center();
 }
 inline QPoint centreOf(Form &f, std::string_view control) {
   return centreOf(f.definition(), control);
