@@ -31,8 +31,10 @@ void activateForUser(QWidget &window);
 // Where the window's top-left corner is on the display, asked of the X
 // server: a window manager's own report of it can be wrong (i3 counts a
 // title bar that it does not draw). The question is sent at once and the
-// answer read when it is needed, so no click waits for the X server and the
-// window manager to get round to it. None without a window or away from X11.
+// answer read later, when it is needed: by then it has normally come, and
+// reading it costs nothing. If it has not, reading it waits for the X
+// server's reply, on whatever path reads it, a click's included. None without
+// a window or away from X11.
 class PositionQuery {
  public:
   PositionQuery() = default;

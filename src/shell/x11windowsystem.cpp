@@ -109,8 +109,10 @@ class X11WindowSystem final : public QObject, public WindowSystem {
   }
 
  protected:
-  // The questions to the X server go out here and are answered later: a
-  // click that hides one screen and shows another waits for none of them.
+  // The questions to the X server go out here and their answers are read
+  // later, normally long after they came: a click that hides one screen and
+  // shows another reads those of the two windows' last Show and Hide, and
+  // waits only for an answer that has not come yet.
   bool eventFilter(QObject *watched, QEvent *event) override {
     auto &window = *static_cast<QWidget *>(watched);
     if (event->type() == QEvent::Hide) {
