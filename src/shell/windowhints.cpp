@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -46,16 +47,30 @@ xcb_window_t windowOf(const QWidget &window) {
   return handle ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_WINDOW_NONE);
 }
 
+// A window on the X server, with the connection it was made on and the root
+// window above it.
+struct OnServer {
+  xcb_connection_t *connection;
+  xcb_window_t id;
+  xcb_window_t root;
+};
+
+// None without a window or away from X11.
+std::optional<OnServer> onServer(const QWidget &window) {
+  xcb_connection_t *connection = x11Connection();
+  const xcb_window_t id = windowOf(window);
+  if (!connection || id == XCB_WINDOW_NONE) return std::nullopt;
+  return OnServer{connection, id, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root};
+}
+
 }  // namespace
 
 PositionQuery::PositionQuery(const QWidget &window) {
-  xcb_connection_t *connection = x11Connection();
-  const xcb_window_t id = windowOf(window);
-  if (!connection || id == XCB_WINDOW_NONE) return;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  sequence_ = xcb_translate_coordinates(connection, id, root, 0, 0).sequence;
-  xcb_flush(connection);
-  connection_ = connection;
+  const std::optional<OnServer> x = onServer(window);
+  if (!x) return;
+  sequence_ = xcb_translate_coordinates(x->connection, x->id, x->root, 0, 0).sequence;
+  xcb_flush(x->connection);
+  connection_ = x->connection;
   ratio_ = window.devicePixelRatioF();
 }
 
@@ -96,10 +111,10 @@ std::optional<QPoint> PositionQuery::answer() {
 }
 
 void activateForUser(QWidget &window) {
-  xcb_connection_t *connection = x11Connection();
-  const xcb_window_t id = windowOf(window);
-  if (!connection || id == XCB_WINDOW_NONE) return;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::optional<OnServer> x = onServer(window);
+  if (!x) return;
+  xcb_connection_t *connection = x->connection;
+  const xcb_window_t id = x->id, root = x->root;
   const auto ask = [connection, root](xcb_window_t about, const char *request, std::uint32_t value) {
     const xcb_atom_t atom = internAtom(connection, request);
     if (atom == XCB_ATOM_NONE) return;
