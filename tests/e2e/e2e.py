@@ -30,12 +30,32 @@ def screens():
     return tables()["screens"]
 
 
-def point(form, control):
-    """The middle of the part of a control that lies inside its screen, in the screen's pixels."""
-    x, y, w, h = tables()[form]["rects"][control]
+def inside(form, rect):
+    """The part of a rectangle (x, y, width, height) that lies inside its screen, as x0, y0, x1, y1."""
+    x, y, w, h = rect
     fw, fh = tables()[form]["size"]
-    x0, y0, x1, y1 = max(x, 0), max(y, 0), min(x + w, fw), min(y + h, fh)
+    return max(x, 0), max(y, 0), min(x + w, fw), min(y + h, fh)
+
+
+def middle(form, rect):
+    """The middle of the part of a rectangle that lies inside its screen, in the screen's pixels."""
+    x0, y0, x1, y1 = inside(form, rect)
     return (x0 + x1) // 2, (y0 + y1) // 2
+
+
+def point(form, control):
+    """The middle of a control, as far as it lies inside its screen."""
+    return middle(form, tables()[form]["rects"][control])
+
+
+def opener(form, target):
+    """The middle of the control on a screen whose click opens another screen."""
+    return middle(form, tables()[form]["opens"][target])
+
+
+def way_back(form):
+    """The middle of a screen's way back to where the user came from."""
+    return middle(form, tables()[form]["way_back"])
 
 
 def sh(*args, check=True, timeout=10):

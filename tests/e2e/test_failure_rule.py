@@ -9,7 +9,7 @@ import time
 import unittest
 
 import e2e
-from tour import ENTRIES, HOTSPOT, LOGO
+from tour import BUBBLE, ENTRIES, HOTSPOT, LOGO
 
 FAULTY = os.environ["KIRMAVO_FAULTY"]
 
@@ -34,7 +34,7 @@ def open_afisha(app):
 
 
 def hot_text(app):
-    app.move_on("Form2", 300, 110)
+    app.move_on("Form2", *BUBBLE)
 
 
 BOX_TITLE = "Kirmavo"

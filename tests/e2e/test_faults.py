@@ -19,7 +19,8 @@ import time
 import unittest
 
 import e2e
-from tour import ABOUT_LABEL, CLOSEUP_BAND, CLOSEUP_MIDDLE, PHOTO, back, open_section, to_menu
+from tour import (ABOUT_EXIT, ABOUT_LABEL, CHIEF, CLOSEUP_BAND, CLOSEUP_MIDDLE, PHOTO, PROFILE_BACK, PROFILES, back,
+                  open_section, to_menu)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROJECT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -30,27 +31,7 @@ TRACKS = {"Form1": "08-Miami.mp3", "Form3": "02-Mother.mp3", "Form19": "12-Panja
 SCREEN = re.compile(r"Form([1-9]|1[0-9]|20)")
 NOBODY = 65534
 
-ABOUT_EXIT = (640, 428)      # Form20: "E X I T", right of the letters
-CHIEF = (400, 88)            # Form3: the central name, opens Form4
-JOKES, WALLPAPERS = (30, 24), (48, 64)   # Form19: the two word buttons
-
-# The directory's thirteen names (centre of each label) with the profile that
-# each opens and the spot on that profile that leads back to the directory.
-PROFILES = [
-    ((408, 88), "Form4", (40, 352)),
-    ((88, 152), "Form5", (68, 312)),
-    ((216, 152), "Form6", (68, 320)),
-    ((344, 152), "Form7", (68, 320)),
-    ((472, 152), "Form8", (68, 320)),
-    ((600, 152), "Form9", (68, 320)),
-    ((728, 152), "Form10", (72, 300)),
-    ((88, 16), "Form11", (68, 264)),
-    ((216, 16), "Form12", (68, 320)),
-    ((344, 16), "Form13", (68, 320)),
-    ((472, 16), "Form14", (68, 320)),
-    ((600, 16), "Form15", (68, 320)),
-    ((728, 16), "Form16", (68, 404)),
-]
+JOKES, WALLPAPERS = e2e.point("Form19", "Image1"), e2e.point("Form19", "Image2")   # the two word buttons
 
 _scratch = None
 _good = {}
@@ -274,7 +255,7 @@ class Tour:
         if during_directory:
             during_directory()
         self.only_screens_shown("Form4")
-        app.click_on("Form4", 40, 352)
+        app.click_on("Form4", *PROFILE_BACK["Form4"])
         app.window("Form3")
         back(app, "Form3")
         open_section(app, "MULTIMEDIA", "Form19")

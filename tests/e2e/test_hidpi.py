@@ -195,7 +195,7 @@ class DenseDisplay(unittest.TestCase):
                 self.at(app, "Form2", scale, *ABOUT_LABEL)
                 e2e.sh("xdotool", "click", "1")
                 shots["Form20"] = take("Form20", 20, ())
-                self.at(app, "Form20", scale, 442, 353)  # the back arrow
+                self.at(app, "Form20", scale, *BACK["Form20"])
                 e2e.sh("xdotool", "click", "1")
                 x, y = ENTRIES["RESIDENTS"]
                 self.at(app, "Form2", scale, x, y)

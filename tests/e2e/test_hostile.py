@@ -12,11 +12,11 @@ import unittest
 
 import e2e
 import xprobe
-from tour import BACK, ENTRIES, EXIT_LABEL, PHOTO, back, open_section, to_menu
+from tour import ABOUT_EXIT, BACK, CLOSEUP_BAND, ENTRIES, EXIT_LABEL, PHOTO, back, open_section, to_menu
 
 # The text boxes, in screen pixels: left, top, width, height.
 TEXT_BOXES = {"Form17": ("AFISHA", (8, 176, 809, 169)), "Form18": ("TV-SHOW", (16, 272, 521, 177))}
-HEAD_BAND = (135, 100)  # Form2: on the host's enlarged head, outside the spot its click arms
+HEAD_BAND = CLOSEUP_BAND  # Form2: on the host's enlarged head, outside the spot its click arms
 
 
 def stacking():
@@ -221,7 +221,7 @@ class OddEnvironments(unittest.TestCase):
                 back(app, "Form19")
                 app.click_on("Form2", *EXIT_LABEL)
                 app.window("Form20")
-                app.click_on("Form20", 640, 428)  # "E X I T"
+                app.click_on("Form20", *ABOUT_EXIT)
                 self.assertEqual(app.wait_exit(5), 0)
                 self.assertEqual(app.stderr(), "")
 

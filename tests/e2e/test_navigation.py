@@ -5,8 +5,8 @@ import time
 import unittest
 
 import e2e
-from tour import (ABOUT_LABEL, CLOSEUP_BAND, CLOSEUP_MIDDLE, ENTRIES, EXIT_LABEL, PHOTO, back, open_section,
-                  to_menu)
+from tour import (ABOUT_EXIT, ABOUT_LABEL, CHIEF, CLOSEUP_BAND, CLOSEUP_MIDDLE, ENTRIES, EXIT_LABEL, PHOTO,
+                  PROFILE_BACK, back, open_section, to_menu)
 
 
 class Navigation(unittest.TestCase):
@@ -36,7 +36,7 @@ class Navigation(unittest.TestCase):
 
             app.click_on("Form2", *EXIT_LABEL)
             app.window("Form20")
-            app.click_on("Form20", 640, 428)  # "E X I T", right of the letters
+            app.click_on("Form20", *ABOUT_EXIT)
             self.assertEnds(app)
 
     def test_a_screen_made_ahead_appears_in_the_window_made_for_it(self):
@@ -81,10 +81,10 @@ class Navigation(unittest.TestCase):
             to_menu(app)
             open_section(app, "RESIDENTS", "Form3")
             self.assertGreater(e2e.record_rms(1.2), e2e.AUDIBLE, "the directory's music")
-            app.click_on("Form3", 400, 88)  # the central name
+            app.click_on("Form3", *CHIEF)
             app.window("Form4")
             self.assertGreater(e2e.record_rms(0.8), e2e.AUDIBLE, "goes on under the profile")
-            app.click_on("Form4", 40, 352)
+            app.click_on("Form4", *PROFILE_BACK["Form4"])
             app.window("Form3")
             self.assertGreater(e2e.record_rms(0.8), e2e.AUDIBLE, "and across the return")
             back(app, "Form3")

@@ -231,18 +231,18 @@ class WithOrca(unittest.TestCase):
         self.to_menu()
         # Over the bubble: the host's hot reply.
         self.orca.mark()
-        self.app.move_on("Form2", 320, 90)
+        self.app.move_on("Form2", *e2e.point("Form2", "Label1"))
         self.hear(re.escape("Горячо!"))
         self.press("Return", {"Form2"}, re.escape(SUCCESS))
         self.press("Tab Tab Tab Tab", {"Form2"}, phrase("Резиденты"))
         self.press("Return", {"Form3"}, self.screen("Form3"))
-        for label, x, y in (("Шеф", 408, 88), ("Лев Шляпкин", 88, 16), ("Эмиль Зонтиков", 728, 152)):
+        for label, control in (("Шеф", "Label2"), ("Лев Шляпкин", "Label3"), ("Эмиль Зонтиков", "Label9")):
             with self.subTest(name=label):
                 self.orca.mark()
-                self.app.move_on("Form3", x, y)
+                self.app.move_on("Form3", *e2e.point("Form3", control))
                 self.hear(phrase(label))
         self.orca.mark()
-        self.app.move_on("Form3", 18, 155)
+        self.app.move_on("Form3", *e2e.way_back("Form3"))
         self.hear(phrase(BACK))
 
 

@@ -5,6 +5,7 @@ import subprocess
 import unittest
 
 import e2e
+from tour import HOTSPOT
 
 
 class SplashEndToEnd(unittest.TestCase):
@@ -36,12 +37,12 @@ class SplashEndToEnd(unittest.TestCase):
             self.assertGreater(e2e.record_rms(1.0), e2e.AUDIBLE, "the splash music plays")
 
             red = lambda: (lambda r, g, _: r > 200 and g < 80)(*e2e.screenshot().getpixel(ring))
-            app.move_on("Form1", 220, 168)
+            app.move_on("Form1", *HOTSPOT)
             self.assertTrue(e2e.poll(red, timeout=2), "the ring turns red on the word")
             app.move_on("Form1", 60, 60)
             self.assertTrue(e2e.poll(lambda: e2e.screenshot().getpixel(ring)[0] < 120, timeout=2), "and grey off it")
 
-            app.click_on("Form1", 220, 168)
+            app.click_on("Form1", *HOTSPOT)
             self.assertTrue(e2e.poll(lambda: e2e.visible_window("Form2")), "the main menu opens")
             self.assertIsNone(e2e.visible_window("Form1"))
             self.assertLess(e2e.record_rms(0.6), e2e.SILENT, "the music stops at once")
