@@ -14,16 +14,16 @@ import time
 import unittest
 
 import e2e
-from tour import ABOUT_LABEL, BACK, ENTRIES, EXIT_LABEL, SIZES, open_section, to_menu
+from tour import ABOUT_LABEL, BACK, ENTRIES, EXIT_LABEL, PROFILES, SIZES, open_section, to_menu
 
 BURSTS = int(os.environ.get("KIRMAVO_STORM_BURSTS", "60"))
 GROUP = {f"Form{n}" for n in range(3, 17)}  # the directory and its profiles
 
-# Form3: the centres of its thirteen names, in screen pixels.
-NAMES = [(88 + 128 * i, 16) for i in range(6)] + [(408, 88)] + [(88 + 128 * i, 152) for i in range(6)]
+# Form3: the centres of its thirteen names, in screen pixels, row by row.
+NAMES = sorted((name for name, _, _ in PROFILES), key=lambda at: (at[1], at[0]))
 # The trigger: the top row left to right, from a pointer at rest below the directory.
 TOP_ROW = NAMES[:6]
-REST = (8, 186)
+REST = (8, SIZES["Form3"][1] + 14)
 # A profile's "ВСЕ РЕЗИДЕНТЫ", from its bottom-left corner: every profile has it there.
 EXIT_FROM_BOTTOM = (40, -26)
 
