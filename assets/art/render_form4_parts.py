@@ -11,6 +11,7 @@ import cairo
 from artlib import (out_path, rgb, rounded_rect, save_gif, show_text, surface, text_extents,
                     text_path, to_image)
 
+HEADING = "RESIDENTS"
 HEADING_SIZE = (75, 14)
 BUTTON_SIZE = (109, 19)
 
@@ -45,7 +46,7 @@ def heading_image():
     ctx.select_font_face("PT Sans Narrow", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(17)
     tracking = 0.5
-    text = "RESIDENTS"
+    text = HEADING
     tw = _spaced_width(ctx, text, tracking)
     x = round((w - tw) / 2)
     cap_top, baseline = 1, 13
