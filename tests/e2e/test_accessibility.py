@@ -327,9 +327,11 @@ class ScreenReader(unittest.TestCase):
         pump(0.3)
         self.events.clear()
         self.press("Form19", WALLPAPERS_BUTTON)
-        self.assertTrue(e2e.poll(lambda: pump() or len(self.events) >= 6, 5), self.events)
+        # The caption and the sheet come, with the words drawn on the sheet.
+        views = 2 + len(DRAWN["form19-sheet.jpg"])
+        self.assertTrue(e2e.poll(lambda: pump() or len(self.events) >= 2 * views + 2, 5), self.events)
         added = [name for kind, name, _ in self.events if kind == "object:children-changed:add"]
-        self.assertEqual(added, [NAMES["Form19"]] * 2, self.events)
+        self.assertEqual(added, [NAMES["Form19"]] * views, self.events)
         self.assertIn(("object:children-changed:remove", NAMES["Form19"], -1), self.events)
         hidden = [name for kind, name, on in self.events if kind == "object:state-changed:showing" and not on]
         self.assertEqual(len(hidden), 1)
