@@ -13,6 +13,7 @@
 #include <QTest>
 #include <set>
 
+#include "screens/drawntext.h"
 #include "screens/screens.h"
 #include "testsupport.h"
 #include "ui/accessible.h"
@@ -175,6 +176,30 @@ class AccessibilityTest : public QObject {
       QVERIFY2(read.join(QLatin1Char(' ')) == c.words.join(QLatin1Char(' ')),
                where + ": read «" + read.join(QLatin1Char('|')).toUtf8() + "»");
     }
+  }
+
+  // Whatever words a screen's pictures show, a screen reader reads there too:
+  // a word picture by its name or description, a longer text line by line.
+  void everyDrawnWordIsReadOnItsScreen() {
+    int words = 0;
+    for (FormId n : kAllForms) {
+      const ui::ScreenDef &def = screens::definition(n);
+      const ui::ScreenState state(def);
+      QString read = ui::qstr(def.pictureName) + '\n' + ui::qstr(def.pictureDescription);
+      for (std::size_t i = 0; i < def.controls.size(); ++i) {
+        const ui::Control &c = def.controls[i];
+        if (c.role == ui::Role::Unset || c.role == ui::Role::Hidden) continue;
+        read += '\n' + (c.accessibleName.empty() ? state.caption[i] : ui::qstr(c.accessibleName)) + '\n' +
+                ui::qstr(c.accessibleDescription);
+      }
+      for (std::string_view picture : ui::picturesOf(def))
+        for (std::string_view line : screens::drawnLines(picture)) {
+          ++words;
+          QVERIFY2(read.contains(ui::qstr(line)), qPrintable(QString::fromLatin1(def.name.data(), def.name.size()) +
+                                                               QStringLiteral(": ") + ui::qstr(line)));
+        }
+    }
+    QVERIFY(words > 100);  // the record is built in
   }
 
   // The words over a picture take no click: every point of them goes where

@@ -92,6 +92,11 @@ def record_text(picture, text, x, y, w, h):
     _drawn.setdefault(picture, []).append({"text": text, "box": box})
 
 
+def record_word_picture(picture, word, size):
+    """Records that the whole of picture, size (w, h) at 1x, is word."""
+    record_text(picture, word, 0, 0, *size)
+
+
 def record_line(ctx, picture, text, x, baseline, width=None):
     """Records a line drawn with ctx's current font from (x, baseline): its
     box spans the font's ascent and descent."""

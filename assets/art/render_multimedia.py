@@ -542,6 +542,8 @@ def sheet():
 
 def render(out_dir):
     jokes, wallpapers = word_buttons()
+    artlib.record_word_picture("form19-jokes.gif", "JOKES", (44, 17))
+    artlib.record_word_picture("form19-wallpapers.gif", "WALLPAPERS", (80, 17))
     save_gif(jokes, out_path(out_dir, "form19-jokes.gif"), size=(44, 17), transparent=True)
     save_gif(wallpapers, out_path(out_dir, "form19-wallpapers.gif"), size=(80, 17),
              transparent=True)

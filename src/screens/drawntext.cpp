@@ -4,7 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace kirmavo::screens {
@@ -73,10 +75,12 @@ std::vector<ui::Control> withDrawnText(std::vector<ui::Control> drawn, std::vect
   return drawn;
 }
 
-std::vector<ui::Control> withDrawnText(std::vector<ui::Control> rows) {
+std::vector<ui::Control> withDrawnText(std::vector<ui::Control> rows, std::initializer_list<std::string_view> pictures) {
   std::vector<ui::Control> drawn;
-  for (const ui::Control &row : rows) {
-    if (row.kind != ui::Kind::Image || row.picture.empty()) continue;
+  for (std::string_view name : pictures) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [name](const ui::Control &c) { return c.name == name; });
+    if (found == rows.end()) throw std::logic_error("no picture " + std::string(name) + " to read the words of");
+    const ui::Control &row = *found;
     for (ui::Control line : drawnText(row.picture, ui::pixelRect(row.rect).topLeft(), row.readingOrder)) {
       line.visible = row.visible;
       line.readingOrder = row.readingOrder;  // the stable order keeps them as drawn, before the picture

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -24,9 +25,10 @@ std::vector<std::string_view> drawnLines(std::string_view picture);
 // The rows of a screen's table with drawn lines above them: they lie over
 // what they are drawn on, for a screen reader's pointer. The first form puts
 // the given lines of the screen's own picture there; the second the lines of
-// each picture among the rows, which read just before it and are shown and
-// hidden with it.
+// the pictures of the named rows, which read just before their picture and
+// are shown and hidden with it. (A picture that is one word, a heading or a
+// button, reads that word as its name instead.)
 std::vector<ui::Control> withDrawnText(std::vector<ui::Control> drawn, std::vector<ui::Control> rows);
-std::vector<ui::Control> withDrawnText(std::vector<ui::Control> rows);
+std::vector<ui::Control> withDrawnText(std::vector<ui::Control> rows, std::initializer_list<std::string_view> pictures);
 
 }  // namespace kirmavo::screens

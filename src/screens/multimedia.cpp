@@ -52,7 +52,7 @@ const ScreenDef &multimedia() {
           {.name = "Image1", .kind = Kind::Image, .rect = {120, 240, 660, 255}, .picture = "form19-jokes.gif",
            .role = Role::Button, .accessibleName = "Шуточные новости", .accessibleDescription = "Надпись JOKES",
            .readingOrder = 1, .selects = "Label2"},
-      }),
+      }, {"Image3"}),
       .handlers = {
           {"Form19", Event::Load, placeTopmost()},
           {"Image1", Event::Click, setVisible({"Label1", "Image3"}, false) + setVisible({"Label2"}, true)},

@@ -40,7 +40,7 @@ const ScreenDef &tvShow() {
           {.name = "Image1", .kind = Kind::Image, .rect = {240, 600, 2205, 915}, .picture = "form18-logo.jpg",
            .role = Role::Picture, .accessibleName = "Логотип телеканала ПАРУС-ТВ",
            .accessibleDescription = "Синие столбики и надпись ПАРУС ТВ на светлом фоне", .readingOrder = 2},
-      }),
+      }, {"Image2", "Image3"}),
       .handlers = {
           {"Form18", Event::Load, placeTopmost()},
           {"Image5", Event::Click, backTo(Form2)},
