@@ -149,9 +149,13 @@ class AccessibilityTest : public QObject {
                                QByteArray(c.picture.data(), qsizetype(c.picture.size()));
       QAccessibleInterface *screen = screenOf(f);
       // The sheet is read only while it is shown, as it is seen.
-      if (c.form == Form19) {
+      const auto sheetRead = [screen] {
         for (int i = 0; i < screen->childCount(); ++i)
-          QVERIFY2(!screen->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Автор")), where);
+          if (screen->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Автор"))) return true;
+        return false;
+      };
+      if (c.form == Form19) {
+        QVERIFY2(!sheetRead(), where);
         press(childNamed(screen, QStringLiteral("Обои")));
         QVERIFY(QTest::qWaitFor([&] { return f.widget().state().visible[std::size_t(def.indexOf(c.picture))]; }));
       }
@@ -175,6 +179,10 @@ class AccessibilityTest : public QObject {
       }
       QVERIFY2(read.join(QLatin1Char(' ')) == c.words.join(QLatin1Char(' ')),
                where + ": read «" + read.join(QLatin1Char('|')).toUtf8() + "»");
+      if (c.form == Form19) {
+        press(childNamed(screen, QStringLiteral("Шуточные новости")));
+        QVERIFY2(QTest::qWaitFor([&] { return !sheetRead(); }), where);
+      }
     }
   }
 

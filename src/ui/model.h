@@ -87,8 +87,8 @@ enum class ShapeStyle { Rectangle = 0, RoundedRectangle = 4 };
 enum class Event { Load, Click, DblClick, MouseMove };
 
 // What a control is to a screen reader. Frames, lines and players draw
-// nothing to read and keep Unset; every image, label and text box says what
-// it is, Hidden included.
+// nothing to read and keep Unset; every image, label, text box and drawn
+// line says what it is, Hidden included.
 enum class Role {
   Unset,
   Hidden,   // decoration, or the highlighted twin of another control
@@ -109,7 +109,7 @@ struct Control {
   Twips rect{};
   bool visible = true;
   std::string_view picture{};   // file name among the built-in pictures
-  std::string_view caption{};   // UTF-8; a label's caption or a text box's text
+  std::string_view caption{};   // UTF-8; a label's caption, a text box's text or a drawn line's words
   std::string_view textFile{};  // a long text among the built-in texts, instead of caption
   Colour foreColor = kSystemButtonText;
   Colour backColor = kBlack;
