@@ -4,11 +4,16 @@
 // a press that goes where a click goes, under the same failure rule.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTest>
 #include <set>
 
+#include "screens/drawntext.h"
 #include "screens/screens.h"
 #include "testsupport.h"
 #include "ui/accessible.h"
@@ -27,6 +32,18 @@ QAccessibleInterface *childNamed(QAccessibleInterface *screen, const QString &na
   for (int i = 0; i < screen->childCount(); ++i)
     if (screen->child(i)->text(QAccessible::Name) == name) return screen->child(i);
   return nullptr;
+}
+
+QJsonDocument sourceText(const char *name) {
+  QFile file(QStringLiteral(KIRMAVO_SOURCE_DIR "/assets/texts/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", name);
+  return QJsonDocument::fromJson(file.readAll());
+}
+
+QStringList strings(const QJsonValue &v) {
+  QStringList all;
+  for (const QJsonValue &s : v.toArray()) all << s.toString();
+  return all;
 }
 
 void press(QAccessibleInterface *control, const QString &action = QAccessibleActionInterface::pressAction()) {
@@ -58,9 +75,15 @@ class AccessibilityTest : public QObject {
         const QByteArray control = where + ' ' + QByteArray(c.name.data(), qsizetype(c.name.size()));
         // Whatever is drawn is read or left out on purpose; frames, lines and
         // players are never read.
-        const bool drawn = c.kind == ui::Kind::Image || c.kind == ui::Kind::Label || c.kind == ui::Kind::TextBox;
+        const bool drawn = c.kind == ui::Kind::Image || c.kind == ui::Kind::Label || c.kind == ui::Kind::TextBox ||
+                           c.kind == ui::Kind::DrawnText;
         QVERIFY2((c.role != ui::Role::Unset) == drawn, control);
-        if (c.role != ui::Role::Unset && c.role != ui::Role::Hidden)
+        // The words drawn on a picture read with it, just before it.
+        if (!c.drawnOn.empty())
+          QVERIFY2(def.indexOf(c.drawnOn) >= 0 && def.controls[std::size_t(def.indexOf(c.drawnOn))].readingOrder ==
+                                                       c.readingOrder,
+                   control);
+        else if (c.role != ui::Role::Unset && c.role != ui::Role::Hidden)
           QVERIFY2(c.readingOrder > 0 && readingOrder.insert(c.readingOrder).second, control);
         if (c.role == ui::Role::Picture)
           QVERIFY2(!c.accessibleName.empty() && !c.accessibleDescription.empty(), control);
@@ -79,6 +102,134 @@ class AccessibilityTest : public QObject {
       }
     }
     QCOMPARE(windowNames.size(), std::size_t(kFormCount));
+  }
+
+  // Every word a picture shows is read, in the picture's place and in the
+  // order drawn, as the texts it is drawn from say: a text edited without
+  // drawing its picture again, or a picture whose words go unread, fails here.
+  void thePicturesWordsAreReadAsTheirTextsSay() {
+    const QJsonObject pictures = sourceText("pictures.json").object();
+    const ui::ScreenDef &chief = screens::profile(Form4);
+    const QString heading = ui::qstr(chief.controls[std::size_t(chief.indexOf("Image4"))].accessibleName);
+    struct Case {
+      FormId form;
+      std::string_view picture;  // the control showing it; none: the screen's own
+      QStringList words;
+    };
+    std::vector<Case> cases;
+    for (const QJsonValue &r : sourceText("residents.json").array())
+      if (FormId form = FormId(r[QLatin1String("form")].toInt()); form != Form4)
+        cases.push_back({form, {}, QStringList{heading, r[QLatin1String("caption")].toString()} +
+                                       strings(r[QLatin1String("bio")])});
+    const QJsonObject about = pictures[QLatin1String("form20-collage.jpg")].toObject();
+    QStringList aboutWords;
+    for (const char *key : {"title", "studio", "studio_web", "paragraph", "offer", "studio_mail", "model"})
+      aboutWords << about[QLatin1String(key)].toString();
+    for (const QJsonValue &credit : about[QLatin1String("credits")].toArray())
+      aboutWords << strings(credit).join(QStringLiteral(": "));
+    aboutWords << about[QLatin1String("signature")].toString();
+    cases.push_back({Form20, {}, aboutWords});
+    for (auto [picture, control] : {std::pair{"form18-man.jpg", "Image2"}, std::pair{"form18-woman.jpg", "Image3"}}) {
+      const QJsonObject caption = pictures[QLatin1String(picture)].toObject();
+      cases.push_back({Form18, control, {caption[QLatin1String("name")].toString(),
+                                         caption[QLatin1String("title")].toString()}});
+    }
+    const QJsonObject sheet = pictures[QLatin1String("form19-sheet.jpg")].toObject();
+    QStringList credits;
+    for (const QString &author : strings(sheet[QLatin1String("authors")]))
+      credits << QStringLiteral("Автор: ") + author << strings(sheet[QLatin1String("sizes")]);
+    cases.push_back({Form19, "Image3", credits});
+    QCOMPARE(cases.size(), std::size_t(12 + 1 + 2 + 1));
+
+    Harness h;
+    h.shell.start();
+    for (const Case &c : cases) {
+      Form &f = h.open(c.form);
+      const ui::ScreenDef &def = f.definition();
+      const QByteArray where = QByteArray(def.name.data(), qsizetype(def.name.size())) + ' ' +
+                               QByteArray(c.picture.data(), qsizetype(c.picture.size()));
+      QAccessibleInterface *screen = screenOf(f);
+      // The sheet is read only while it is shown, as it is seen.
+      const auto sheetRead = [screen] {
+        for (int i = 0; i < screen->childCount(); ++i)
+          if (screen->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Автор"))) return true;
+        return false;
+      };
+      if (c.form == Form19) {
+        QVERIFY2(!sheetRead(), where);
+        press(childNamed(screen, QStringLiteral("Обои")));
+        QVERIFY(QTest::qWaitFor([&] { return f.widget().state().visible[std::size_t(def.indexOf(c.picture))]; }));
+      }
+      QRect picture = screen->rect();
+      if (!c.picture.empty()) {
+        const QRect local = ui::pixelRect(def.controls[std::size_t(def.indexOf(c.picture))].rect);
+        picture = QRect(f.widget().mapToGlobal(local.topLeft()), local.size());
+      }
+      // The screen's labels are read too, but they are not the picture's.
+      QStringList labels;
+      for (std::size_t i = 0; i < def.controls.size(); ++i)
+        if (def.controls[i].kind == ui::Kind::Label) labels << f.caption(def.controls[i].name);
+      QStringList read;
+      for (int i = 0; i < screen->childCount(); ++i) {
+        QAccessibleInterface *child = screen->child(i);
+        const QString text = child->text(QAccessible::Name);
+        if (child->role() != QAccessible::StaticText || labels.contains(text) || !picture.contains(child->rect()))
+          continue;
+        read << text;
+        QVERIFY2(child->state().readOnly, qPrintable(text));
+      }
+      QVERIFY2(read.join(QLatin1Char(' ')) == c.words.join(QLatin1Char(' ')),
+               where + ": read «" + read.join(QLatin1Char('|')).toUtf8() + "»");
+      if (c.form == Form19) {
+        press(childNamed(screen, QStringLiteral("Шуточные новости")));
+        QVERIFY2(QTest::qWaitFor([&] { return !sheetRead(); }), where);
+      }
+    }
+  }
+
+  // Whatever words a screen's pictures show, a screen reader reads there too:
+  // a word picture by its name or description, a longer text line by line.
+  void everyDrawnWordIsReadOnItsScreen() {
+    int words = 0;
+    for (FormId n : kAllForms) {
+      const ui::ScreenDef &def = screens::definition(n);
+      const ui::ScreenState state(def);
+      QString read = ui::qstr(def.pictureName) + '\n' + ui::qstr(def.pictureDescription);
+      for (std::size_t i = 0; i < def.controls.size(); ++i) {
+        const ui::Control &c = def.controls[i];
+        if (c.role == ui::Role::Unset || c.role == ui::Role::Hidden) continue;
+        read += '\n' + (c.accessibleName.empty() ? state.caption[i] : ui::qstr(c.accessibleName)) + '\n' +
+                ui::qstr(c.accessibleDescription);
+      }
+      for (std::string_view picture : ui::picturesOf(def))
+        for (std::string_view line : screens::drawnLines(picture)) {
+          ++words;
+          QVERIFY2(read.contains(ui::qstr(line)), qPrintable(QString::fromLatin1(def.name.data(), def.name.size()) +
+                                                               QStringLiteral(": ") + ui::qstr(line)));
+        }
+    }
+    QVERIFY(words > 100);  // the record is built in
+  }
+
+  // The words over a picture take no click: every point of them goes where
+  // it went without them.
+  void theDrawnWordsTakeNoClick() {
+    for (FormId n : kAllForms) {
+      const ui::ScreenDef &def = screens::definition(n);
+      std::vector<ui::Control> without;
+      std::copy_if(def.controls.begin(), def.controls.end(), std::back_inserter(without),
+                   [](const ui::Control &c) { return c.kind != ui::Kind::DrawnText; });
+      const std::vector<bool> all(def.controls.size(), true), allWithout(without.size(), true);
+      const auto name = [](std::span<const ui::Control> controls, int i) {
+        return i < 0 ? std::string_view("the screen") : controls[std::size_t(i)].name;
+      };
+      for (const ui::Control &c : def.controls) {
+        if (c.kind != ui::Kind::DrawnText) continue;
+        const QRect r = ui::pixelRect(c.rect);
+        for (QPoint p : {r.topLeft(), r.center(), r.bottomRight()})
+          QCOMPARE(name(def.controls, ui::route(def.controls, all, p)), name(without, ui::route(without, allWithout, p)));
+      }
+    }
   }
 
   void pressesGoWhereClicksGo() {

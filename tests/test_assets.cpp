@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTest>
 #include <QtEndian>
@@ -284,8 +287,38 @@ class AssetsTest : public QObject {
     QVERIFY(files.contains(QStringLiteral("form1-normal.jpg")));  // the folder is found
     for (const QString &file : files) {
       if (file == QLatin1String("SHA256SUMS")) continue;
+      if (file == QLatin1String("drawn-texts.json")) {  // the words drawn in them
+        QVERIFY(QFile::exists(QStringLiteral(":/images/") + file));
+        continue;
+      }
       QImageReader reader(QStringLiteral(":/images/") + file);
       QVERIFY2(!reader.read().isNull(), qPrintable(file + QStringLiteral(": ") + reader.errorString()));
+    }
+  }
+
+  // Each recorded line of words lies on letters of its picture: its box is
+  // inside the picture and holds strokes that stand out from the rest of it.
+  void everyDrawnLineLiesOnItsLetters() {
+    QFile file(QStringLiteral(":/images/drawn-texts.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject pictures = QJsonDocument::fromJson(file.readAll()).object();
+    QVERIFY(pictures.contains(QStringLiteral("form20-collage.jpg")));
+    for (auto p = pictures.begin(); p != pictures.end(); ++p) {
+      const QImage picture = load(p.key());
+      QVERIFY2(!picture.isNull(), qPrintable(p.key()));
+      for (const QJsonValue &line : p.value().toArray()) {
+        const QJsonArray b = line[QLatin1String("box")].toArray();
+        const QRect box(b[0].toInt(), b[1].toInt(), b[2].toInt(), b[3].toInt());
+        const QByteArray where = (p.key() + QStringLiteral(": ") + line[QLatin1String("text")].toString()).toUtf8();
+        QVERIFY2(picture.rect().contains(box) && !box.isEmpty(), where);
+        std::vector<int> grey;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+          for (int x = box.left(); x <= box.right(); ++x) grey.push_back(qGray(picture.pixel(x, y)));
+        std::nth_element(grey.begin(), grey.begin() + std::ptrdiff_t(grey.size() / 2), grey.end());
+        const int ground = grey[grey.size() / 2];
+        const auto strokes = std::count_if(grey.begin(), grey.end(), [ground](int g) { return std::abs(g - ground) > 60; });
+        QVERIFY2(strokes * 20 >= std::ptrdiff_t(grey.size()), where);
+      }
     }
   }
 

@@ -297,12 +297,16 @@ def check_typography(where, text, report, dashes=EM_DASH, trailing_space=False, 
 
 def art_strings(art):
     """The lettering of the pictures: every Russian string literal of the
-    renderers."""
+    renderers, and every string of the words they draw from pictures.json."""
     for path in sorted(art.rglob("*.py")):
         tree = ast.parse(path.read_text(encoding="utf-8"))
         for node in ast.walk(tree):
             if isinstance(node, ast.Constant) and isinstance(node.value, str) and CYRILLIC.search(node.value):
                 yield f"{path.name}:{node.lineno}", node.value
+    words = art.parent / "texts" / "pictures.json"
+    for picture, texts in json.loads(words.read_text(encoding="utf-8")).items():
+        for value in json_strings(texts):
+            yield f"pictures.json {picture}", value
 
 
 def check_our_typography(texts, report):

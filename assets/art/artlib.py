@@ -13,6 +13,7 @@ composition while the glyphs are hinted for the size they are drawn at
 """
 import contextlib
 import io
+import json
 import math
 import os
 import struct
@@ -60,6 +61,49 @@ def put_pixel(img, xy, colour):
         img.putpixel((x, y), colour)
     else:
         img.paste(colour, (x, y, x + _scale, y + _scale))
+
+
+# ---------------------------------------------------------------- drawn words
+
+# The words each picture shows, line by line, where they stand: the program
+# reads them out to those who cannot see the picture. Recorded at 1x only.
+_drawn = {}
+
+
+def picture_words(picture):
+    """The words that picture shows, from assets/texts/pictures.json."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts", "pictures.json")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)[picture]
+
+
+def drawn_texts():
+    """picture name -> its drawn lines, each {"text", "box": [x, y, w, h]} in
+    1x pixels, in reading order; what make-assets writes beside the pictures."""
+    return _drawn
+
+
+def record_text(picture, text, x, y, w, h):
+    """Records that picture shows text in the 1x box (x, y, w, h)."""
+    if _scale != 1:
+        return
+    box = [math.floor(x), math.floor(y)]
+    box += [math.ceil(x + w) - box[0], math.ceil(y + h) - box[1]]
+    _drawn.setdefault(picture, []).append({"text": text, "box": box})
+
+
+def record_word_picture(picture, word, size):
+    """Records that the whole of picture, size (w, h) at 1x, is word."""
+    record_text(picture, word, 0, 0, *size)
+
+
+def record_line(ctx, picture, text, x, baseline, width=None):
+    """Records a line drawn with ctx's current font from (x, baseline): its
+    box spans the font's ascent and descent."""
+    ascent, descent = font_extents(ctx)[:2]
+    if width is None:
+        width = text_extents(ctx, text).x_advance
+    record_text(picture, text, x, baseline - ascent, width, ascent + descent)
 
 
 # ---------------------------------------------------------------- surfaces

@@ -7,6 +7,7 @@ e-mail address; "E X I T" and its frame go onto the grey band at
 (530..655, 410..445); the back arrow sits at the woman's waist (432,344).
 """
 
+
 import cairo
 
 import artlib
@@ -17,21 +18,8 @@ from artlib import rgb
 
 W, H = 655, 491
 
-STUDIO = "СТУДИЯ ТАРВЕЛ"
-STUDIO_WEB = "www.tarvel-studio.ru"
-STUDIO_MAIL = "info@tarvel-studio.ru"
-ABOUT = ("«Kirmavo»\u00a0— мультимедийная презентация шоу «Vostrel»: резиденты и их "
-         "биографии, афиша концертов, телеверсия, шуточные новости и обои "
-         "для рабочего стола. Программа распространяется бесплатно и сделана "
-         "для поклонников шоу. Её можно свободно копировать и дарить друзьям, "
-         "но только в неизменном виде. Все фотографии, рисунки и музыка, "
-         "использованные в программе, принадлежат их авторам.")
-OFFER = "С предложениями о сотрудничестве пишите:"
-MODEL = "ЯНА ЗОРЕВА"
-CREDITS = [("Идея", "Ефим Карасин"), ("Дизайн", "Ника Суворцева"),
-           ("Программирование", "Марат Лындин"), ("Музыка", "Тимур Оськин")]
-SIGNATURE = "Ника С."
-YEAR = "2006"
+PICTURE = "form20-collage.jpg"
+TEXTS = artlib.picture_words(PICTURE)
 
 INK = rgb("#1d1b22")
 BLUE_TEXT = rgb("#1537b8")
@@ -60,13 +48,16 @@ def advance(ctx, text):
     return artlib.text_extents(ctx, text).x_advance
 
 
-def show(ctx, text, x, baseline, colour, align="left", tracking=0.0):
-    """One line of text; align is left, centre or right of x."""
+def show(ctx, text, x, baseline, colour, align="left", tracking=0.0, record=True):
+    """One line of text; align is left, centre or right of x. Unless told
+    otherwise, it goes on the record as a line of its own."""
     width = advance(ctx, text) + tracking * (len(text) - 1)
     if align == "centre":
         x -= width / 2
     elif align == "right":
         x -= width
+    if record:
+        artlib.record_line(ctx, PICTURE, text, x, baseline, width)
     ctx.set_source_rgb(*colour)
     if not tracking:
         ctx.move_to(x, baseline)
@@ -109,6 +100,7 @@ def paragraph(ctx, text, x, top, width, leading, colour, justify=False):
             ctx.move_to(pen, y)
             artlib.show_text(ctx, w)
             pen += wd + gap
+        artlib.record_line(ctx, PICTURE, " ".join(words), x, y, pen - gap - x)
         y += leading
     return y - leading
 
@@ -122,24 +114,24 @@ def title_block(ctx):
                            outline=rgb("#5a0000"), outline_width=1.3, tracking=0.05)
     # the program's title in script
     set_font(ctx, 46, "Lobster Two", bold=True, italic=True)
-    show(ctx, "Kirmavo", LEFT + 1, 122, rgb("#2a0f12"))
+    show(ctx, TEXTS["title"], LEFT + 1, 122, rgb("#2a0f12"))
     # the studio
     set_font(ctx, 25, "PT Sans", bold=True)
-    show(ctx, STUDIO, LEFT, 158, INK, tracking=1.6)
+    show(ctx, TEXTS["studio"], LEFT, 158, INK, tracking=1.6)
     return width
 
 
 def text_block(ctx):
     """The studio's web address, the paragraph and the e-mail lines."""
     set_font(ctx, 17, "PT Sans", bold=True)
-    show(ctx, STUDIO_WEB, LEFT, 193, BLUE_TEXT)
+    show(ctx, TEXTS["studio_web"], LEFT, 193, BLUE_TEXT)
     set_font(ctx, 11.2, "PT Sans")
-    bottom = paragraph(ctx, ABOUT, LEFT, 220, COLUMN - 2 * LEFT + 8, 14.2, INK)
+    bottom = paragraph(ctx, TEXTS["paragraph"], LEFT, 220, COLUMN - 2 * LEFT + 8, 14.2, INK)
     # the offer and the e-mail, centred like the comments line below them
     set_font(ctx, 11.2, "PT Sans")
-    show(ctx, OFFER, COLUMN / 2, 345, INK, align="centre")
+    show(ctx, TEXTS["offer"], COLUMN / 2, 345, INK, align="centre")
     set_font(ctx, 12.5, "PT Sans", bold=True)
-    show(ctx, STUDIO_MAIL, COLUMN / 2, 362, INK, align="centre")
+    show(ctx, TEXTS["studio_mail"], COLUMN / 2, 362, INK, align="centre")
     return bottom
 
 
@@ -171,7 +163,7 @@ def band(ctx):
         ctx.move_to(x + dx, base + dy)
         tracking = 2.5
         pen = x + dx
-        for ch in MODEL:
+        for ch in TEXTS["model"]:
             ctx.move_to(pen, base + dy)
             artlib.text_path(ctx, ch)
             pen += advance(ctx, ch) + tracking
@@ -187,6 +179,7 @@ def band(ctx):
             ctx.set_source_rgb(*rgb("#707070"))
             ctx.set_line_width(width)
             ctx.stroke()
+    artlib.record_line(ctx, PICTURE, TEXTS["model"], x, base, pen - tracking - x)
     return pen
 
 
@@ -195,13 +188,15 @@ def credits(ctx):
     set_font(ctx, size, "PT Sans")
     x, base = LEFT, 482
     sep = "  •  "
-    for i, (role, name) in enumerate(CREDITS):
+    for i, (role, name) in enumerate(TEXTS["credits"]):
         if i:
-            x += show(ctx, sep, x, base, rgb("#7c8fd0"))
+            x += show(ctx, sep, x, base, rgb("#7c8fd0"), record=False)
+        start = x
         set_font(ctx, size, "PT Sans")
-        x += show(ctx, role + ": ", x, base, BLUE_TEXT)
+        x += show(ctx, role + ": ", x, base, BLUE_TEXT, record=False)
         set_font(ctx, size, "PT Sans", bold=True)
-        x += show(ctx, name, x, base, BLUE_TEXT)
+        x += show(ctx, name, x, base, BLUE_TEXT, record=False)
+        artlib.record_line(ctx, PICTURE, f"{role}: {name}", start, base, x - start)
         set_font(ctx, size, "PT Sans")
     return x
 
@@ -209,11 +204,12 @@ def credits(ctx):
 def signature(ctx):
     """The designer's signature and the year, in coloured script."""
     set_font(ctx, 24, "Z003", italic=True)
-    w = advance(ctx, SIGNATURE + " " + YEAR)
+    w = advance(ctx, TEXTS["signature"])
     x, base = W - 10 - w, 463
+    artlib.record_line(ctx, PICTURE, TEXTS["signature"], x, base, w)
     ctx.new_path()
     ctx.move_to(x, base)
-    artlib.text_path(ctx, SIGNATURE + " " + YEAR)
+    artlib.text_path(ctx, TEXTS["signature"])
     grad = cairo.LinearGradient(x, 0, x + w, 0)
     grad.add_color_stop_rgb(0, *rgb("#d8101c"))
     grad.add_color_stop_rgb(0.55, *rgb("#e0127a"))
@@ -261,4 +257,4 @@ def collage_image():
 
 def render(out_dir):
     img = collage_image()
-    artlib.save_jpeg(img, artlib.out_path(out_dir, "form20-collage.jpg"), size=(W, H))
+    artlib.save_jpeg(img, artlib.out_path(out_dir, PICTURE), size=(W, H))

@@ -8,9 +8,12 @@ black of the page behind them.
 """
 import cairo
 
+import artlib
 from artlib import (out_path, rgb, rounded_rect, save_gif, show_text, surface, text_extents,
                     text_path, to_image)
 
+HEADING = "RESIDENTS"
+BUTTON = "ВСЕ РЕЗИДЕНТЫ"
 HEADING_SIZE = (75, 14)
 BUTTON_SIZE = (109, 19)
 
@@ -45,7 +48,7 @@ def heading_image():
     ctx.select_font_face("PT Sans Narrow", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(17)
     tracking = 0.5
-    text = "RESIDENTS"
+    text = HEADING
     tw = _spaced_width(ctx, text, tracking)
     x = round((w - tw) / 2)
     cap_top, baseline = 1, 13
@@ -95,7 +98,7 @@ def button_image():
     _crisp(ctx)
     ctx.select_font_face("PT Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(12)
-    text = "ВСЕ РЕЗИДЕНТЫ"
+    text = BUTTON
     ext = text_extents(ctx, text)
     x = round((w - ext.x_advance) / 2)
     baseline = 14
@@ -107,6 +110,8 @@ def button_image():
 
 
 def render(out_dir):
+    artlib.record_word_picture("form4-heading.gif", HEADING, HEADING_SIZE)
+    artlib.record_word_picture("form4-button.gif", BUTTON, BUTTON_SIZE)
     save_gif(heading_image(), out_path(out_dir, "form4-heading.gif"),
              size=HEADING_SIZE, transparent=True)
     save_gif(button_image(), out_path(out_dir, "form4-button.gif"),

@@ -8,6 +8,7 @@ and kept clear of both.
 """
 import cairo
 
+import artlib
 from artlib import hinted_font, out_path, save_gif, show_text, surface, text_extents, to_image
 
 BAR_HEIGHT = 33
@@ -100,6 +101,8 @@ def separator():
 
 def render(out_dir):
     for name, word, width, sep in ENTRIES:
+        for picture in (f"form2-{name}.gif", f"form2-{name}-dark.gif"):
+            artlib.record_word_picture(picture, word, (width, BAR_HEIGHT))
         save_gif(entry(word, width, sep, NORMAL_BAR),
                  out_path(out_dir, f"form2-{name}.gif"), size=(width, BAR_HEIGHT))
         save_gif(entry(word, width, sep, DARK_BAR),

@@ -9,6 +9,7 @@ import math
 import cairo
 from PIL import Image, ImageChops
 
+import artlib
 import lettering
 import people
 from artlib import (out_path, px, rgb, rounded_rect, save_gif, save_jpeg, show_text, surface,
@@ -20,7 +21,9 @@ THUMB_W, THUMB_H = 200, 150
 PAD = 4                                  # red frame around each thumbnail
 COLUMNS = (21, 264, 506)                 # left edges of the frames
 ROWS = (19, 216)                         # top edges of the frames
-SIZES = ("800x600", "1024x768", "1280x1024")
+SHEET = "form19-sheet.jpg"
+CREDITS = artlib.picture_words(SHEET)
+SIZES = CREDITS["sizes"]
 ARROW_CORNER = (0, 376, 20, 392)         # the back arrow is drawn over this corner
 
 DW, DH = 800, 600                        # a wallpaper's own coordinates
@@ -53,14 +56,17 @@ def _font(ctx, size, face="PT Sans", hinted=False):
 
 
 def _text(ctx, s, x, y, size, colour, align="left", face="PT Sans", tracking=0.0,
-          hinted=False):
-    """Draw s in bold with its baseline at y; returns the advance."""
+          hinted=False, picture=None):
+    """Draw s in bold with its baseline at y; returns the advance. Words that
+    a picture shows to be read go on its record."""
     _font(ctx, size, face, hinted)
     width = sum(text_extents(ctx, ch).x_advance for ch in s) + tracking * (len(s) - 1)
     if align == "center":
         x -= width / 2
     elif align == "right":
         x -= width
+    if picture:
+        artlib.record_line(ctx, picture, s, x, y, width)
     ctx.set_source_rgb(*colour)
     pen = x
     if tracking:
@@ -469,14 +475,8 @@ def wp_duo(ctx):
               arm_r="hip", expression="smile", turn=-0.2)
 
 
-WALLPAPERS = [
-    ("Кира Лосева", wp_logo),
-    ("Мирон Ковылин", wp_troupe),
-    ("Ирина Вешкина", wp_poster),
-    ("Родион Бекетов", wp_red_circle),
-    ("Алёна Дронова", wp_portrait),
-    ("Савва Кречет", wp_duo),
-]
+# in the order of their authors on the sheet
+WALLPAPERS = [wp_logo, wp_troupe, wp_poster, wp_red_circle, wp_portrait, wp_duo]
 
 
 def thumbnail(draw):
@@ -509,12 +509,12 @@ def sheet():
     ctx.set_source_rgb(0, 0, 0)
     ctx.paint()
     thumbs = []
-    for i, (author, draw) in enumerate(WALLPAPERS):
+    for i, (author, draw) in enumerate(zip(CREDITS["authors"], WALLPAPERS, strict=True)):
         x = COLUMNS[i % 3]
         y = ROWS[i // 3]
         cx = x + PAD + THUMB_W / 2
         _frame(ctx, x, y)
-        _text(ctx, "Автор: " + author, cx, y - 5, 12, WHITE, align="center", hinted=True)
+        _text(ctx, "Автор: " + author, cx, y - 5, 12, WHITE, align="center", hinted=True, picture=SHEET)
         # the three sizes spread evenly under the thumbnail
         base = y + THUMB_H + 2 * PAD + 13
         _font(ctx, 11, hinted=True)
@@ -523,7 +523,7 @@ def sheet():
         gap = (inner - sum(widths)) / 2
         pen = x + PAD + 8
         for label, width in zip(SIZES, widths):
-            _text(ctx, label, round(pen), base, 11, PALE, hinted=True)
+            _text(ctx, label, round(pen), base, 11, PALE, hinted=True, picture=SHEET)
             pen += width + gap
         thumbs.append(((x + PAD, y + PAD), thumbnail(draw)))
     img = to_image(surf).convert("RGB")
@@ -542,7 +542,9 @@ def sheet():
 
 def render(out_dir):
     jokes, wallpapers = word_buttons()
+    artlib.record_word_picture("form19-jokes.gif", "JOKES", (44, 17))
+    artlib.record_word_picture("form19-wallpapers.gif", "WALLPAPERS", (80, 17))
     save_gif(jokes, out_path(out_dir, "form19-jokes.gif"), size=(44, 17), transparent=True)
     save_gif(wallpapers, out_path(out_dir, "form19-wallpapers.gif"), size=(80, 17),
              transparent=True)
-    save_jpeg(sheet(), out_path(out_dir, "form19-sheet.jpg"), size=(SHEET_W, SHEET_H))
+    save_jpeg(sheet(), out_path(out_dir, SHEET), size=(SHEET_W, SHEET_H))

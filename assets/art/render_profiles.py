@@ -182,9 +182,14 @@ def profile_portrait(form, width, height):
     return artlib.to_image(surf).convert("RGB")
 
 
+def picture_name(form):
+    return f"form{form}-page.jpg"
+
+
 def page(form, resident, heading, button):
     """One profile page as a Pillow RGB image."""
     (vw, _), (bx, by) = PAGES[form]
+    picture = picture_name(form)
     w, h = picture_size(form)
     surf, ctx = surface(w, h)
     ctx.set_source_rgb(0, 0, 0)
@@ -234,9 +239,11 @@ def page(form, resident, heading, button):
     name_lines = wrap(ctx, resident["caption"], text_right - LEFT)
     asc = font_extents(ctx)[0]
     ctx.set_source_rgb(*(c / 255 for c in NAME_YELLOW))
+    artlib.record_text(picture, parts.HEADING, LEFT, HEADING_TOP, *parts.HEADING_SIZE)
     for line in name_lines:
         ctx.move_to(LEFT, round(y + asc))
         show_text(ctx, line)
+        artlib.record_line(ctx, picture, line, LEFT, round(y + asc))
         y += 21
     y += 5
     # a short rule in the show's reds under the name
@@ -261,6 +268,7 @@ def page(form, resident, heading, button):
     for line in bio:
         ctx.move_to(LEFT, round(y + asc))
         show_text(ctx, line)
+        artlib.record_line(ctx, picture, line, LEFT, round(y + asc))
         y += step
     if y > by - 6:
         raise ValueError(f"form{form}: biography runs into the button")
@@ -291,4 +299,4 @@ def render(out_dir):
     button = decoded_gif(parts.button_image(), size=parts.BUTTON_SIZE, transparent=False)
     for form in PAGES:
         img = page(form, residents[form], heading, button)
-        save_jpeg(img, out_path(out_dir, f"form{form}-page.jpg"), size=picture_size(form))
+        save_jpeg(img, out_path(out_dir, picture_name(form)), size=picture_size(form))

@@ -9,6 +9,7 @@ import math
 import cairo
 from PIL import Image
 
+import artlib
 from artlib import (out_path, save_jpeg, scale, show_text, surface, text_extents, to_image,
                     write_ico)
 
@@ -108,7 +109,7 @@ def _draw_holder(ctx):
         ctx.fill()
 
 
-def _draw_word(ctx):
+def _draw_word(ctx, picture):
     opts = cairo.FontOptions()
     opts.set_antialias(cairo.ANTIALIAS_GRAY)
     opts.set_hint_style(cairo.HINT_STYLE_FULL)
@@ -124,16 +125,18 @@ def _draw_word(ctx):
         x = round(cell + (6 - ext.width) / 2 - ext.x_bearing)
         ctx.move_to(x, WORD_BASELINE)
         show_text(ctx, ch)
+    if picture:
+        artlib.record_line(ctx, picture, WORD, WORD_LEFT, WORD_BASELINE, len(WORD) * WORD_PITCH)
 
 
-def artwork(ring_colour, word=True):
+def artwork(ring_colour, word=True, picture=None):
     surf, ctx = surface(W, H)
     ctx.set_source_rgb(0, 0, 0)
     ctx.paint()
     _draw_holder(ctx)
     _draw_ring(ctx, ring_colour)
     if word:
-        _draw_word(ctx)
+        _draw_word(ctx, picture)
     return to_image(surf)
 
 
@@ -150,9 +153,10 @@ def icon_images(art, sizes=(48, 32, 16)):
 
 
 def render(out_dir):
-    save_jpeg(artwork(GREY), out_path(out_dir, "form1-normal.jpg"), size=(W, H), quality=95)
+    save_jpeg(artwork(GREY, picture="form1-normal.jpg"), out_path(out_dir, "form1-normal.jpg"), size=(W, H),
+              quality=95)
     highlight = out_path(out_dir, "form1-highlight.jpg")
-    save_jpeg(artwork(RED), highlight, size=(W, H), quality=95)
+    save_jpeg(artwork(RED, picture="form1-highlight.jpg"), highlight, size=(W, H), quality=95)
     if scale() != 1:
         return  # the icon keeps its own sizes, up to 256 px
     plain = artwork(RED, word=False).convert("RGB")

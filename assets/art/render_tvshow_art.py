@@ -1,6 +1,8 @@
 """TV-show page: the gold heading and the logo of the channel ПАРУС-ТВ."""
 import cairo
 
+import artlib
+
 import channel
 import lettering
 from artlib import out_path, save_gif, save_jpeg, surface, to_image
@@ -29,6 +31,7 @@ def channel_logo():
 
 
 def render(out_dir):
+    artlib.record_word_picture("form18-heading.gif", HEADING, (117, 13))
     save_gif(heading(), out_path(out_dir, "form18-heading.gif"), size=(117, 13),
              transparent=True)
     save_jpeg(channel_logo(), out_path(out_dir, "form18-logo.jpg"), size=(147, 61))

@@ -14,8 +14,7 @@ NAME_SIZE = 13
 TITLE_SIZE = 11.5
 
 MAN = dict(
-    name="Артём Веденеев",
-    title="генеральный продюсер телеканала ПАРУС-ТВ",
+    picture="form18-man.jpg",
     size=(180, 245),
     look=dict(build="broad", skin="fair", hair="side_part", hair_color="#2a1f1a", expression="smile",
               blush=False, neck=0.14, beard="stubble", top="suit_open", jacket="#23262f", shirt="#e3ecf6",
@@ -25,8 +24,7 @@ MAN = dict(
 )
 
 WOMAN = dict(
-    name="Лидия Сомова",
-    title="режиссёр программы",
+    picture="form18-woman.jpg",
     size=(180, 218),
     look=dict(build="female", skin="fair", hair="bob", hair_color="#2a1a16", expression="smile",
               top="jacket", jacket="#3a2a3a", shirt="#f1e9e2", arm_r="chin", arm_l="down",
@@ -78,9 +76,11 @@ def band_height(lines):
     return 7 + NAME_SIZE + 3 + 13 * lines + 4
 
 
-def band(ctx, w, h, name, title, band_h):
+def band(ctx, w, h, picture, band_h):
     """The red caption band along the bottom, band_h high; the text sits at
     its top."""
+    caption = artlib.picture_words(picture)
+    name, title = caption["name"], caption["title"]
     lines = title_lines(ctx, w, title)
     top = h - band_h
     g = cairo.LinearGradient(0, top, 0, h)
@@ -99,11 +99,13 @@ def band(ctx, w, h, name, title, band_h):
     y = top + 5 + NAME_SIZE * 0.78
     ctx.move_to(7, round(y))
     artlib.show_text(ctx, name)
+    artlib.record_line(ctx, picture, name, 7, round(y))
     ctx.select_font_face("PT Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
     ctx.set_font_size(TITLE_SIZE)
     for i, line in enumerate(lines):
         ctx.move_to(7, round(y + 14 + 13 * i))
         artlib.show_text(ctx, line)
+        artlib.record_line(ctx, picture, line, 7, round(y + 14 + 13 * i))
 
 
 def portrait(p, height, band_h):
@@ -116,19 +118,20 @@ def portrait(p, height, band_h):
     ctx.clip()
     studio(ctx, w, height)
     people.draw_person(ctx, p["cx"], p["crown"], p["unit"] * 3.0, framing="waist", **p["look"])
-    band(ctx, w, height, p["name"], p["title"], band_h)
+    band(ctx, w, height, p["picture"], band_h)
     return artlib.to_image(surf).convert("RGB")
 
 
 def render(out_dir):
-    pair = ((MAN, "form18-man.jpg"), (WOMAN, "form18-woman.jpg"))
-    height = min(p["size"][1] for p, _ in pair)
+    pair = (MAN, WOMAN)
+    height = min(p["size"][1] for p in pair)
     _, ctx = artlib.surface(1, 1)
-    band_h = band_height(max(len(title_lines(ctx, p["size"][0], p["title"])) for p, _ in pair))
-    for p, name in pair:
-        for text in (p["name"], p["title"]):
+    titles = [artlib.picture_words(p["picture"])["title"] for p in pair]
+    band_h = band_height(max(len(title_lines(ctx, p["size"][0], title)) for p, title in zip(pair, titles)))
+    for p in pair:
+        for text in artlib.picture_words(p["picture"]).values():
             text.encode("cp1251")
-        artlib.save_jpeg(portrait(p, height, band_h), artlib.out_path(out_dir, name), size=p["size"])
+        artlib.save_jpeg(portrait(p, height, band_h), artlib.out_path(out_dir, p["picture"]), size=p["size"])
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 // Form19, the multimedia screen: its own music, and two views of the main
-// area chosen with the word buttons "JOKES" and "WALLPAPERS".
+// area chosen with the word buttons "JOKES" and "WALLPAPERS". The sheet's
+// credits and sizes read as drawn.
+#include "screens/drawntext.h"
 #include "screens/screens.h"
 #include "screens/shorttexts.h"
 
@@ -26,7 +28,7 @@ const ScreenDef &multimedia() {
       .width = 11265,
       .height = 7350,
       .backColor = kSystemWindowText,
-      .controls = {
+      .controls = withDrawnText({
           {.name = "WindowsMediaPlayer1", .kind = Kind::Player, .rect = {10800, 6960, 240, 240},
            .media = "12-Panjabi.mp3"},
           backArrow("Image5", 120, 6960, 6),
@@ -38,8 +40,7 @@ const ScreenDef &multimedia() {
            .role = Role::Text, .readingOrder = 3},
           {.name = "Image3", .kind = Kind::Image, .rect = {120, 1320, 11025, 5880}, .visible = false,
            .picture = "form19-sheet.jpg", .role = Role::Picture, .accessibleName = "Шесть обоев для рабочего стола",
-           .accessibleDescription = "Шесть красно-чёрных картинок шоу Vostrel с именами художников, каждая в "
-                                    "размерах 800x600, 1024x768 и 1280x1024",
+           .accessibleDescription = "Шесть красно-чёрных картинок шоу Vostrel",
            .readingOrder = 4},
           {.name = "Shape2", .kind = Kind::Shape, .rect = {-840, 720, 3015, 495},
            .shape = ShapeStyle::RoundedRectangle, .borderColor = kRed},
@@ -51,7 +52,7 @@ const ScreenDef &multimedia() {
           {.name = "Image1", .kind = Kind::Image, .rect = {120, 240, 660, 255}, .picture = "form19-jokes.gif",
            .role = Role::Button, .accessibleName = "Шуточные новости", .accessibleDescription = "Надпись JOKES",
            .readingOrder = 1, .selects = "Label2"},
-      },
+      }, {"Image3"}),
       .handlers = {
           {"Form19", Event::Load, placeTopmost()},
           {"Image1", Event::Click, setVisible({"Label1", "Image3"}, false) + setVisible({"Label2"}, true)},

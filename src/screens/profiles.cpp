@@ -5,13 +5,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "screens/drawntext.h"
 #include "screens/pages.h"
 #include "screens/residents.h"
 
@@ -28,30 +28,22 @@ constexpr Colour kRed = 0x000000FF;
 constexpr Colour kWhite = 0x00FFFFFF;
 constexpr Colour kLightYellow = 0x0080FFFF;
 
-// The non-breaking spaces keep each dash on the line of the word before it.
-constexpr std::string_view kChiefBiography =
-    "Шеф\u00A0– капитан резидентов и старший по званию на сцене. Носит китель, костюм и даже килт, если зал попросит. В детстве мечтал стать генералом. Теперь он командует публикой\u00A0– и зал смеётся по первому знаку. Шутит строго по уставу. ";
-
-
 // What a screen reader calls a resident's profile.
 std::string windowName(FormId id) {
   return "Kirmavo — резидент: " + std::string(residentName(id));
 }
 
-// The resident's story, as the designed page shows it.
-std::string biography(FormId id) {
-  QFile file(QStringLiteral(":/texts/residents.json"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).array()) {
-    const QJsonObject o = v.toObject();
-    if (o[QLatin1String("form")].toInt() != int(id)) continue;
-    const QJsonValue bio = o[QLatin1String("bio")];
-    if (!bio.isArray()) return bio.toString().trimmed().toStdString();
-    QStringList lines;
-    for (const QJsonValue &line : bio.toArray()) lines << line.toString();
-    return lines.join(QLatin1Char(' ')).toStdString();
-  }
-  return {};
+// The chief's story, as his label shows it: one paragraph whose no-break
+// spaces keep each dash on the line of the word before it.
+const std::string &chiefBiography() {
+  static const std::string text = [] {
+    QFile file(QStringLiteral(":/texts/residents.json"));
+    if (!file.open(QIODevice::ReadOnly)) return std::string();
+    for (const QJsonValue &v : QJsonDocument::fromJson(file.readAll()).array())
+      if (v[QLatin1String("form")].toInt() == int(Form4)) return v[QLatin1String("bio")].toString().toStdString();
+    return std::string();
+  }();
+  return text;
 }
 
 // The way back to the directory.
@@ -73,7 +65,7 @@ ScreenDef makeChiefProfile() {
       .backColor = kSystemWindowText,
       .controls = {
           allResidents("Image5", {360, 5160, 1635, 285}, 7, "form4-button.gif"),
-          {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = kChiefBiography,
+          {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = chiefBiography(),
            .foreColor = kWhite, .alignment = Alignment::Centre, .role = Role::Text, .readingOrder = 6},
           {.name = "Label2", .kind = Kind::Label, .rect = {-120, 720, 2655, 495}, .caption = residentName(Form4),
            .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre,
@@ -102,7 +94,11 @@ ScreenDef makeChiefProfile() {
   };
 }
 
+// The page reads as it shows: the heading, the name and the story line by
+// line as drawn, then the button.
 ScreenDef makePage(const Page &page) {
+  std::vector<Control> drawn = drawnText(page.picture, {0, 0}, 1);
+  const int afterDrawn = int(drawn.size()) + 1;
   return {
       .id = page.id,
       .name = page.name,
@@ -111,9 +107,10 @@ ScreenDef makePage(const Page &page) {
       .height = page.height,
       .backColor = page.backColor,
       .picture = page.picture,
-      .pictureName = std::string(residentName(page.id)) + ": рисунок, имя и биография",
-      .pictureDescription = biography(page.id),
-      .controls = {allResidents("Image1", page.hotspot, 1)},
+      .pictureName = std::string(residentName(page.id)) + " на фотографии",
+      .controls = withDrawnText(std::move(drawn), {
+          allResidents("Image1", page.hotspot, afterDrawn),
+      }),
       .handlers = {
           {page.name, Event::Load, placeTopmost()},
           {"Image1", Event::Click, backTo(Form3)},

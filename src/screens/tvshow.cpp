@@ -1,5 +1,7 @@
 // Form18, the TV-show page: heading, channel logo, two portraits and the long
-// text about the broadcast in a read-only text box.
+// text about the broadcast in a read-only text box. The names and titles on
+// the portraits read as drawn.
+#include "screens/drawntext.h"
 #include "screens/screens.h"
 
 namespace kirmavo::screens {
@@ -17,7 +19,7 @@ const ScreenDef &tvShow() {
       .width = 8310,
       .height = 6975,
       .backColor = kSystemWindowText,
-      .controls = {
+      .controls = withDrawnText({
           {.name = "Text47", .kind = Kind::TextBox, .rect = {240, 4080, 7815, 2655}, .textFile = "tvshow.txt",
            .foreColor = 0x00FFFFFF, .backColor = kBlack, .font = bold(8.25), .role = Role::TextBox,
            .accessibleName = "О телеверсии шоу", .accessibleDescription = "Как и когда выходит телеверсия шоу Vostrel",
@@ -29,16 +31,16 @@ const ScreenDef &tvShow() {
            .role = Role::Picture, .accessibleName = "TV-SHOW НА ПАРУС-ТВ",
            .accessibleDescription = "Золотая надпись TV-SHOW НА ПАРУС-ТВ", .readingOrder = 1},
           {.name = "Image3", .kind = Kind::Image, .rect = {5280, 240, 2700, 3270}, .picture = "form18-woman.jpg",
-           .role = Role::Picture, .accessibleName = "Лидия Сомова, режиссёр программы",
+           .role = Role::Picture, .accessibleName = "Фотография",
            .accessibleDescription = "Портрет улыбающейся женщины с тёмным каре, рука у подбородка",
            .readingOrder = 4},
           {.name = "Image2", .kind = Kind::Image, .rect = {2520, 240, 2700, 3675}, .picture = "form18-man.jpg",
-           .role = Role::Picture, .accessibleName = "Артём Веденеев, генеральный продюсер телеканала ПАРУС-ТВ",
+           .role = Role::Picture, .accessibleName = "Фотография",
            .accessibleDescription = "Портрет улыбающегося мужчины в тёмном пиджаке", .readingOrder = 3},
           {.name = "Image1", .kind = Kind::Image, .rect = {240, 600, 2205, 915}, .picture = "form18-logo.jpg",
            .role = Role::Picture, .accessibleName = "Логотип телеканала ПАРУС-ТВ",
            .accessibleDescription = "Синие столбики и надпись ПАРУС ТВ на светлом фоне", .readingOrder = 2},
-      },
+      }, {"Image2", "Image3"}),
       .handlers = {
           {"Form18", Event::Load, placeTopmost()},
           {"Image5", Event::Click, backTo(Form2)},

@@ -67,6 +67,8 @@ void perform(const Action &action, Verbs &verbs, const ScreenDef &def, std::stri
     switch (s.verb) {
       case Verb::SetVisible:
         verbs.setVisible(s.control, s.visible);
+        for (const Control &c : def.controls)
+          if (c.drawnOn == s.control) verbs.setVisible(c.name, s.visible);
         break;
       case Verb::SetCaption:
         verbs.setCaption(s.control, s.text);

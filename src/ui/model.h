@@ -79,14 +79,16 @@ inline constexpr Font bold(double points) {
   return {points, 700};
 }
 
-enum class Kind { Image, Label, Shape, Line, TextBox, Player };
+// A DrawnText is a line of words that a picture beneath it already shows: it
+// paints nothing and takes no click, and a screen reader reads it in place.
+enum class Kind { Image, Label, Shape, Line, TextBox, Player, DrawnText };
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 enum class ShapeStyle { Rectangle = 0, RoundedRectangle = 4 };
 enum class Event { Load, Click, DblClick, MouseMove };
 
 // What a control is to a screen reader. Frames, lines and players draw
-// nothing to read and keep Unset; every image, label and text box says what
-// it is, Hidden included.
+// nothing to read and keep Unset; every image, label, text box and drawn
+// line says what it is, Hidden included.
 enum class Role {
   Unset,
   Hidden,   // decoration, or the highlighted twin of another control
@@ -107,7 +109,7 @@ struct Control {
   Twips rect{};
   bool visible = true;
   std::string_view picture{};   // file name among the built-in pictures
-  std::string_view caption{};   // UTF-8; a label's caption or a text box's text
+  std::string_view caption{};   // UTF-8; a label's caption, a text box's text or a drawn line's words
   std::string_view textFile{};  // a long text among the built-in texts, instead of caption
   Colour foreColor = kSystemButtonText;
   Colour backColor = kBlack;
@@ -120,6 +122,9 @@ struct Control {
   // A highlighted twin that shows while the pointer is on this control and
   // takes its click.
   std::string_view twin{};
+  // A DrawnText's picture control, which it is shown and hidden with; none
+  // for the words of the screen's own picture.
+  std::string_view drawnOn{};
   // What a screen reader reads, UTF-8: the role, the name (empty: a label
   // reads its caption), what a picture shows or a button does, the place in
   // the reading order (top to bottom, left to right), and what a double

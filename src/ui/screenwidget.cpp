@@ -268,7 +268,8 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
     }
     case Kind::TextBox:
     case Kind::Player:
-      break;  // child windows or nothing at all
+    case Kind::DrawnText:
+      break;  // child windows, or nothing at all
   }
 }
 

@@ -18,6 +18,7 @@ import tour
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TEXTS = os.path.join(HERE, "..", "..", "assets", "texts")
+IMAGES = os.path.join(HERE, "..", "..", "assets", "images")
 
 TABLES = json.loads(subprocess.run([os.environ["KIRMAVO_TABLES"]], check=True, capture_output=True).stdout)
 
@@ -36,6 +37,15 @@ BANNER = (IMAGE, TABLES["Form3"]["picture"], [])
 
 class Prefix(str):
     """A long text: the name must start with it."""
+
+
+with open(os.path.join(IMAGES, "drawn-texts.json"), encoding="utf-8") as f:
+    DRAWN = json.load(f)
+
+
+def drawn(picture):
+    """The words drawn on a picture, line by line, as they read."""
+    return [(LABEL, line["text"], []) for line in DRAWN[picture]]
 
 
 BUBBLE = TABLES["bubble"]
@@ -71,13 +81,16 @@ TREES = {
     "Form4": [(IMAGE, said("Form4", "Image4"), []), (LABEL, "Шеф", []), (IMAGE, said("Form4", "Image1"), []),
               (IMAGE, said("Form4", "Image3"), []), (IMAGE, said("Form4", "Image2"), []),
               (LABEL, Prefix("Шеф\u00a0– капитан резидентов"), []), ALL_RESIDENTS],
-    **{f"Form{n}": [ALL_RESIDENTS, (IMAGE, TABLES[f"Form{n}"]["picture"], [])] for n in range(5, 17)},
+    **{f"Form{n}": drawn(f"form{n}-page.jpg") + [ALL_RESIDENTS, (IMAGE, TABLES[f"Form{n}"]["picture"], [])]
+       for n in range(5, 17)},
     "Form17": [(LABEL, "Организация концертов Vostrel и ЗАКАЗ СТОЛИКОВ - (555) 555-01-86", []), BACK,
                (TEXT, said("Form17", "Text47"), ["SetFocus"]), BANNER],
-    "Form18": [(IMAGE, said("Form18", f"Image{n}"), []) for n in (4, 1, 2, 3)] +
+    "Form18": [(IMAGE, said("Form18", f"Image{n}"), []) for n in (4, 1)] +
+              drawn("form18-man.jpg") + [(IMAGE, said("Form18", "Image2"), [])] +
+              drawn("form18-woman.jpg") + [(IMAGE, said("Form18", "Image3"), [])] +
               [BACK, (TEXT, said("Form18", "Text47"), ["SetFocus"])],
     "Form19": [(BUTTON, JOKES_BUTTON, PRESS), (BUTTON, WALLPAPERS_BUTTON, PRESS), BACK, JOKES],
-    "Form20": [(LABEL, "www.vostrel.ru", []),
+    "Form20": drawn("form20-collage.jpg") + [(LABEL, "www.vostrel.ru", []),
                (LABEL, "Комментарии, идеи или ошибки в программе также писать...", []), BACK,
                (BUTTON, "E X I T", PRESS), (IMAGE, TABLES["Form20"]["picture"], [])],
 }
@@ -252,9 +265,9 @@ class ScreenReader(unittest.TestCase):
         self.step("Form2", MULTIMEDIA, {"Form19"})
         self.assertTree("Form19")
         self.press("Form19", WALLPAPERS_BUTTON)
-        wallpapers = TREES["Form19"][:2] + [
-            (LABEL, WALLPAPERS_TEXT, []), BACK, (IMAGE, said("Form19", "Image3"), [])]
-        self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == 5, 5))
+        wallpapers = TREES["Form19"][:2] + [(LABEL, WALLPAPERS_TEXT, [])] + drawn("form19-sheet.jpg") + [
+            BACK, (IMAGE, said("Form19", "Image3"), [])]
+        self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == len(wallpapers), 5))
         self.assertTree("Form19", wallpapers)
         self.press("Form19", JOKES_BUTTON)
         self.assertTrue(e2e.poll(lambda: len(read(self.frame("Form19"))) == 4, 5))
@@ -314,9 +327,11 @@ class ScreenReader(unittest.TestCase):
         pump(0.3)
         self.events.clear()
         self.press("Form19", WALLPAPERS_BUTTON)
-        self.assertTrue(e2e.poll(lambda: pump() or len(self.events) >= 6, 5), self.events)
+        # The caption and the sheet come, with the words drawn on the sheet.
+        views = 2 + len(DRAWN["form19-sheet.jpg"])
+        self.assertTrue(e2e.poll(lambda: pump() or len(self.events) >= 2 * views + 2, 5), self.events)
         added = [name for kind, name, _ in self.events if kind == "object:children-changed:add"]
-        self.assertEqual(added, [NAMES["Form19"]] * 2, self.events)
+        self.assertEqual(added, [NAMES["Form19"]] * views, self.events)
         self.assertIn(("object:children-changed:remove", NAMES["Form19"], -1), self.events)
         hidden = [name for kind, name, on in self.events if kind == "object:state-changed:showing" and not on]
         self.assertEqual(len(hidden), 1)

@@ -10,7 +10,7 @@ import unittest
 import e2e
 import screenreader
 import tour
-from test_accessibility import (DIRECTORY_ORDER, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
+from test_accessibility import (DIRECTORY_ORDER, DRAWN, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
                                 SECOND_WARNING, SUCCESS)
 
 NEW_SECTIONS = f"Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."
@@ -121,6 +121,9 @@ class WithOrca(unittest.TestCase):
                 if i:
                     self.press("Tab", {"Form3"}, phrase(RESIDENTS[n]))
                 self.press("Return", {f"Form{n}"}, self.screen(f"Form{n}"), phrase(ALL_RESIDENTS))
+                if not i:
+                    # The page's drawn words, line by line from the top.
+                    self.review_lines({f"Form{n}"}, *self.drawn(f"form{n}-page.jpg"))
                 self.press("Return", {"Form3"}, self.screen("Form3"), phrase(RESIDENTS[n]))
         # The back arrow comes after the last name. Back on the menu, the
         # focus is on the entry the user came from, and the host's reply,
@@ -161,6 +164,7 @@ class WithOrca(unittest.TestCase):
         # About, and back.
         self.press("shift+Tab shift+Tab shift+Tab", {"Form2"}, phrase("О программе"))
         self.press("Return", {"Form20"}, self.screen("Form20"), phrase(BACK))
+        self.review_lines({"Form20"}, *self.drawn("form20-collage.jpg"))
         self.press("Return", {"Form2"}, self.screen("Form2"), phrase("О программе"))
 
         # "E X I T": the about screen over the menu, then its own "E X I T".
@@ -174,10 +178,15 @@ class WithOrca(unittest.TestCase):
         """Orca's flat review, from the top of the screen line by line, reads texts."""
         self.press("KP_Subtract", shown)
         self.press("Insert+KP_Home", shown)
-        for _ in range(4):
+        for _ in range(max(4, len(texts))):
             keys("KP_Page_Up")
         self.hear(*map(re.escape, texts))
         self.press("KP_Subtract", shown)
+
+    @staticmethod
+    def drawn(picture):
+        """The lines drawn on a picture."""
+        return [line["text"] for line in DRAWN[picture]]
 
     def test_the_hosts_warnings_are_spoken_and_the_third_poke_ends_it(self):
         self.to_menu()
