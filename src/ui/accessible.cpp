@@ -308,7 +308,7 @@ class ControlAccessible final : public LeafAccessible,
     static const Control none{.name = {}, .kind = Kind::Label};
     const QString now = isLabel() ? caption() : QString();
     if (!layout_ || layoutOf_ != now) {
-      layout_ = std::make_unique<LabelText>(isLabel() ? row() : none, now, screen_.data());
+      layout_ = std::make_unique<LabelText>(isLabel() ? row() : none, now);
       layoutOf_ = now;
     }
     return *layout_;

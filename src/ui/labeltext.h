@@ -22,7 +22,8 @@ QString shownText(const QString &caption);
 class LabelText {
  public:
   // Laid out for the device it is drawn on (its resolution sets the font's
-  // size in pixels); null: the display's.
+  // size in pixels); null: the resolution of any image the program draws
+  // into, which is where the screen draws its captions.
   LabelText(const Control &label, const QString &caption, const QPaintDevice *device = nullptr);
   LabelText(const LabelText &) = delete;
   LabelText &operator=(const LabelText &) = delete;
