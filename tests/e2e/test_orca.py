@@ -152,10 +152,11 @@ class WithOrca(unittest.TestCase):
         self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
         self.press("Tab", {"Form19"}, phrase("Обои"))
         self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
-        self.review_lines({"Form19"}, "Обои для рабочего стола", "Шесть обоев для рабочего стола")
+        # The caption is read line by line, as it is drawn.
+        self.review_lines({"Form19"}, "Обои для рабочего стола", "в трёх размерах", "Шесть обоев для рабочего стола")
         self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
         self.press("Return", {"Form19"}, notice("Выбрано: Шуточные новости."))
-        self.review_lines({"Form19"}, "Дачница из Подмосковья")
+        self.review_lines({"Form19"}, "Дачница из Подмосковья", "Учёные доказали")
         self.press("Tab Tab", {"Form19"}, phrase(BACK))
         self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Мультимедиа"))
 
@@ -172,12 +173,12 @@ class WithOrca(unittest.TestCase):
         self.assertEnds()
 
     def review_lines(self, shown, *texts):
-        """Orca's flat review, from the top of the screen line by line, reads texts."""
+        """Orca's flat review, from the top of the screen line by line, reads lines that start with texts."""
         self.press("KP_Subtract", shown)
         self.press("Insert+KP_Home", shown)
         for _ in range(8):
             keys("KP_Page_Up")
-        self.hear(*map(re.escape, texts))
+        self.hear(*map(phrase, texts))
         self.press("KP_Subtract", shown)
 
     def test_flat_review_of_a_scrolled_box_reads_the_lines_in_sight_in_order(self):
