@@ -189,6 +189,8 @@ class WithOrca(unittest.TestCase):
         self.press("Tab Tab Tab Tab Tab", {"Form2"}, phrase("Афиша"))
         self.press("Return", {"Form17"}, self.screen("Form17"), phrase(BACK))
         self.press("Tab", {"Form17"}, phrase("Афиша концертов"))
+        # The listing's text says it is Russian, and Orca asks for a Russian voice.
+        self.assertIn("ru", self.orca.languages())
         # To the end of the listing, then a page back: lines are hidden above
         # and below the box.
         self.press("ctrl+End", {"Form17"})
