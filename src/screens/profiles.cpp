@@ -55,7 +55,7 @@ std::string biography(FormId id) {
 }
 
 // What every resident's page holds.
-constexpr std::string_view kProfileDescription = "Страница резидента шоу Vostrel: портрет и биография";
+constexpr std::string_view kProfileDescription = "Страница резидента шоу Vostrel с биографией";
 
 // The way back to the directory.
 constexpr std::string_view kAllResidents = "Все резиденты";
