@@ -9,8 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
+#include <climits>
 #include <set>
 
 #include "screens/drawntext.h"
@@ -51,6 +54,36 @@ void press(QAccessibleInterface *control, const QString &action = QAccessibleAct
   QVERIFY(control->actionInterface());
   QVERIFY(control->actionInterface()->actionNames().contains(action));
   control->actionInterface()->doAction(action);
+}
+
+// A range's place as Qt's bridge gives it to a screen reader: the
+// characters' places joined, the one at the range's end included.
+QRect rangeExtents(QAccessibleTextInterface *text, int start, int end) {
+  QRect r = text->characterRect(start);
+  for (int i = start + 1; i <= end; ++i) r |= text->characterRect(i);
+  return r;
+}
+
+// The lines of a text, first to last, as a screen reader reads them.
+struct Line {
+  int start, end;
+  QString text;
+};
+std::vector<Line> linesOf(QAccessibleTextInterface *text) {
+  std::vector<Line> lines;
+  int start = 0, end = 0;
+  QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+  for (int before = -1; start > before && start < text->characterCount(); before = lines.back().start) {
+    lines.push_back({start, end, line});
+    line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+  }
+  return lines;
+}
+
+// What Orca's review keeps of a line: its place meets the window's
+// (edges that touch count).
+bool reviewed(const QRect &line, const QRect &window) {
+  return !line.isNull() && line.adjusted(0, 0, 1, 1).intersects(window.adjusted(0, 0, 1, 1));
 }
 
 }  // namespace
@@ -464,6 +497,125 @@ class AccessibilityTest : public QObject {
       press(childNamed(screen, step.press));
       QVERIFY2(QTest::qWaitFor([&] { return checked(step.selected); }), qPrintable(step.press));
       QVERIFY(!checked(step.other));
+    }
+  }
+
+  // Every window says what it is and what it shows; every text says what it
+  // reads and that it is Russian, so that a screen reader takes a Russian
+  // voice whatever the session's language.
+  void everyTextHasANameADescriptionAndItsLanguage() {
+    Harness h;
+    h.shell.start();
+    for (FormId id : kAllForms) {
+      const ui::ScreenDef &def = screens::definition(id);
+      const QByteArray where(def.name.data(), qsizetype(def.name.size()));
+      QVERIFY2(!def.accessibleDescription.empty(), where);
+      for (const ui::Control &c : def.controls)
+        if (c.role == ui::Role::Text || c.role == ui::Role::TextBox)
+          QVERIFY2(!c.accessibleDescription.empty(), where + ' ' + QByteArray(c.name.data(), qsizetype(c.name.size())));
+      QAccessibleInterface *screen = screenOf(h.open(id));
+      QVERIFY2(!screen->text(QAccessible::Name).isEmpty() && !screen->text(QAccessible::Description).isEmpty(), where);
+      for (int i = 0; i < screen->childCount(); ++i) {
+        QAccessibleInterface *child = screen->child(i);
+        const QByteArray control = where + ' ' + child->text(QAccessible::Name).left(40).toUtf8();
+        QVERIFY2(!child->text(QAccessible::Name).isEmpty(), control);
+        const bool text = child->role() == QAccessible::StaticText || child->role() == QAccessible::EditableText;
+        QVERIFY2(!text || child->textInterface(), control);
+        if (!child->textInterface()) continue;
+        int start = -1, end = -1;
+        QCOMPARE(child->textInterface()->attributes(child->textInterface()->characterCount() / 2, &start, &end),
+                 QStringLiteral("language:ru;"));
+        QCOMPARE(start, 0);
+        QCOMPARE(end, child->textInterface()->characterCount());
+      }
+    }
+    QCOMPARE(QLocale().name(), QStringLiteral("ru_RU"));  // the application's locale, as the bridge gives it
+  }
+
+  // A label of several lines is read line by line as it is drawn: the
+  // lines follow each other down the label, each one where its ink is, and
+  // together they are the whole caption.
+  void aWrappedLabelReadsLineByLineAsDrawn() {
+    Harness h;
+    h.shell.start();
+    bool wrapped = false;  // some line broke at a space, not where the caption breaks
+    for (auto [id, name] : {std::pair{Form19, "Label2"}, std::pair{Form4, "Label1"}, std::pair{Form17, "Label1"}}) {
+      Form &form = h.open(id);
+      ui::ScreenWidget &w = form.widget();
+      QAccessibleInterface *label =
+          screenOf(form)->childAt(w.mapToGlobal(centreOf(form, name)).x(), w.mapToGlobal(centreOf(form, name)).y());
+      QVERIFY2(label && label->textInterface(), name);
+      QAccessibleTextInterface *text = label->textInterface();
+      const std::vector<Line> lines = linesOf(text);
+      // Between one line and the next, at most the space or line break where
+      // it broke.
+      QString joined;
+      for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int next = k + 1 < lines.size() ? lines[k + 1].start : text->characterCount();
+        QVERIFY(next - lines[k].end <= 1 && text->text(lines[k].end, next).trimmed().isEmpty());
+        joined += text->text(lines[k].start, next);
+      }
+      const QString caption = form.caption(name).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      QCOMPARE(joined, caption);
+      for (std::size_t k = 0; k + 1 < lines.size(); ++k) wrapped |= text->text(lines[k].end, lines[k].end + 1) == " ";
+      // Each line's ink (what the label adds to the screen) lies inside its
+      // place, under the one before.
+      const QImage shot = w.grab().toImage();
+      form.setVisible(name, false);
+      const QImage without = w.grab().toImage();
+      form.setVisible(name, true);
+      const auto ink = [&](int x, int y) { return shot.pixel(x, y) != without.pixel(x, y); };
+      const QRect area = label->rect().translated(-w.mapToGlobal(QPoint()));
+      QRegion places;
+      int below = area.top();
+      for (const Line &l : lines) {
+        const QRect place = rangeExtents(text, l.start, l.end).translated(-w.mapToGlobal(QPoint()));
+        QVERIFY2(place.top() >= below && place.height() < 40, qPrintable(l.text));
+        below = place.bottom();
+        places += place.adjusted(-1, -1, 1, 1);
+        bool inked = false;
+        for (int y = place.top(); y <= place.bottom() && !inked; ++y)
+          for (int x = place.left(); x <= place.right() && !inked; ++x) inked = ink(x, y);
+        QVERIFY2(inked || l.text.trimmed().isEmpty(), qPrintable(l.text));
+      }
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (ink(x, y))
+            QVERIFY2(places.contains(QPoint(x, y)),
+                     qPrintable(QStringLiteral("%1 ink at %2,%3").arg(name).arg(x).arg(y)));
+    }
+    QVERIFY(wrapped);
+  }
+
+  // A text box scrolled into its middle: the screen reader's review, which
+  // keeps what lies inside the window, finds exactly the lines in sight, in
+  // order, and nothing scrolled off above or below.
+  void aScrolledBoxShowsOnlyTheLinesInSight() {
+    Harness h;
+    h.shell.start();
+    for (FormId id : {Form17, Form18}) {
+      ui::ScreenWidget &w = h.open(id).widget();
+      QPlainTextEdit *box = w.textBox(w.definition().indexOf("Text47"));
+      QScrollBar *bar = box->verticalScrollBar();
+      QVERIFY(bar->maximum() > 2 * bar->pageStep());
+      bar->setValue(bar->maximum() - bar->pageStep());  // Ctrl+End, then Page Up
+      QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+      const QRect window(w.mapToGlobal(QPoint()), w.size());
+      const int first = box->cursorForPosition(QPoint(1, 1)).position();
+      const int last = box->cursorForPosition(QPoint(1, box->viewport()->height() - 2)).position();
+      QStringList seen, inSight;
+      int above = INT_MIN;
+      for (const Line &l : linesOf(text)) {
+        const QRect place = rangeExtents(text, l.start, l.end);
+        const bool shows = l.end >= first && l.start <= last;
+        if (shows) inSight << l.text;
+        if (!reviewed(place, window)) continue;
+        seen << l.text;
+        QVERIFY(place.top() > above);
+        above = place.top();
+      }
+      QVERIFY(inSight.size() >= 5);
+      QCOMPARE(seen, inSight);
     }
   }
 

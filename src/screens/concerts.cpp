@@ -15,6 +15,7 @@ const ScreenDef &concerts() {
       .id = Form17,
       .name = "Form17",
       .accessibleName = "Kirmavo — афиша",
+      .accessibleDescription = "Концерты шоу Vostrel: телефон для заказа столиков и афиша",
       .width = 12240,
       .height = 5235,
       .backColor = kSystemButtonText,
@@ -31,7 +32,8 @@ const ScreenDef &concerts() {
           {.name = "Label1", .kind = Kind::Label, .rect = {2880, 1920, 10335, 375},
            .caption = shorttext::booking,
            .foreColor = kSystemHighlightText, .font = bold(9.75), .alignment = Alignment::Centre,
-           .role = Role::Text, .readingOrder = 1},
+           .role = Role::Text, .accessibleDescription = "Телефон организации концертов и заказа столиков",
+           .readingOrder = 1},
       },
       .handlers = {
           {"Form17", Event::Load, placeTopmost()},

@@ -59,6 +59,7 @@ std::vector<ui::Control> drawnText(std::string_view picture, QPoint at, int firs
                         .rect = {r.x() * t, r.y() * t, r.width() * t, r.height() * t},
                         .caption = line.text,
                         .role = ui::Role::Text,
+                        .accessibleDescription = "Надпись на рисунке",
                         .readingOrder = order++});
   }
   return controls;

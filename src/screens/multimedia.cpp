@@ -37,7 +37,7 @@ const ScreenDef &multimedia() {
            .accessibleDescription = "Шуточные новости", .readingOrder = 5},
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 120, 8775, 855}, .visible = false,
            .caption = shorttext::wallpapers_caption, .foreColor = kWhite, .alignment = Alignment::Centre,
-           .role = Role::Text, .readingOrder = 3},
+           .role = Role::Text, .accessibleDescription = "Об обоях для рабочего стола", .readingOrder = 3},
           {.name = "Image3", .kind = Kind::Image, .rect = {120, 1320, 11025, 5880}, .visible = false,
            .picture = "form19-sheet.jpg", .role = Role::Picture, .accessibleName = "Шесть обоев для рабочего стола",
            .accessibleDescription = "Шесть красно-чёрных картинок шоу Vostrel",

@@ -46,6 +46,9 @@ const std::string &chiefBiography() {
   return text;
 }
 
+// What every resident's page holds.
+constexpr std::string_view kProfileDescription = "Страница резидента шоу Vostrel с биографией";
+
 // The way back to the directory.
 constexpr std::string_view kAllResidents = "Все резиденты";
 constexpr std::string_view kToDirectory = "Кнопка «ВСЕ РЕЗИДЕНТЫ»: назад к списку резидентов";
@@ -60,16 +63,18 @@ ScreenDef makeChiefProfile() {
       .id = Form4,
       .name = "Form4",
       .accessibleName = windowName(Form4),
+      .accessibleDescription = std::string(kProfileDescription),
       .width = 11895,
       .height = 5790,
       .backColor = kSystemWindowText,
       .controls = {
           allResidents("Image5", {360, 5160, 1635, 285}, 7, "form4-button.gif"),
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = chiefBiography(),
-           .foreColor = kWhite, .alignment = Alignment::Centre, .role = Role::Text, .readingOrder = 6},
+           .foreColor = kWhite, .alignment = Alignment::Centre, .role = Role::Text,
+           .accessibleDescription = "Биография шефа", .readingOrder = 6},
           {.name = "Label2", .kind = Kind::Label, .rect = {-120, 720, 2655, 495}, .caption = residentName(Form4),
            .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre,
-           .role = Role::Text, .readingOrder = 2},
+           .role = Role::Text, .accessibleDescription = "Имя резидента", .readingOrder = 2},
           {.name = "Image4", .kind = Kind::Image, .rect = {600, 360, 1125, 210}, .picture = "form4-heading.gif",
            .role = Role::Picture, .accessibleName = "RESIDENTS", .accessibleDescription = "Золотая надпись RESIDENTS",
            .readingOrder = 1},
@@ -103,6 +108,7 @@ ScreenDef makePage(const Page &page) {
       .id = page.id,
       .name = page.name,
       .accessibleName = windowName(page.id),
+      .accessibleDescription = std::string(kProfileDescription),
       .width = page.width,
       .height = page.height,
       .backColor = page.backColor,

@@ -14,6 +14,7 @@ const ScreenDef &splash() {
       .id = Form1,
       .name = "Form1",
       .accessibleName = "Kirmavo — заставка",
+      .accessibleDescription = "Заставка шоу Vostrel под музыку; кнопка start открывает главное меню",
       .width = 6720,
       .height = 5040,
       .backColor = 0x000000FF,

@@ -16,6 +16,7 @@ const ScreenDef &tvShow() {
       .id = Form18,
       .name = "Form18",
       .accessibleName = "Kirmavo — TV-шоу",
+      .accessibleDescription = "Телеверсия шоу Vostrel на канале ПАРУС-ТВ и рассказ о том, как её снимают",
       .width = 8310,
       .height = 6975,
       .backColor = kSystemWindowText,

@@ -5,13 +5,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <memory>
 
+#include "ui/labeltext.h"
 #include "ui/screenwidget.h"
 
 namespace kirmavo::ui {
@@ -62,10 +65,69 @@ QPoint fromDisplay(const QPoint &native, const QWidget *widget) {
 }
 
 QString readable(const QString &caption) {
-  QString text = caption;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text.trimmed();
+  return shownText(caption).trimmed();
 }
+
+// Every text of the program is Russian: a screen reader reads it with a
+// Russian voice whatever the session's language.
+const QString kRussian = QStringLiteral("language:ru;");
+
+// A character's place as a screen reader may take it. Orca's review keeps
+// the text that lies inside the window, not inside the box that shows it: a
+// character out of sight (scrolled off, or cut off at the edge) is placed
+// beyond the window's edge on the side where it went, so that it is not
+// reviewed and the text stays in order.
+QRect placeInSight(const QRect &character, const QRect &inSight, const QRect &window) {
+  if (character.intersects(inSight)) return character;
+  if (character.top() < inSight.top())
+    return QRect(character.x(), window.top() - character.height() - 2, character.width(), character.height());
+  return QRect(character.x(), window.bottom() + 2, character.width(), character.height());
+}
+
+// A text read line by line as the screen shows it: the lines are the ones
+// drawn, and the whole text is Russian. A line as the screen reader gets it
+// ends before its breaking space or line break: Qt's bridge measures a range
+// with the character after it, which would otherwise be the next line's
+// first and bring a line out of sight into view.
+class LinedText : public QAccessibleTextInterface {
+ public:
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    return read(line(clamp(offset)), start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    const int first = line(clamp(offset)).first;
+    if (first == 0) return *start = *end = 0, QString();
+    return read(line(first - 1), start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    const int next = line(clamp(offset)).second;
+    if (next >= characterCount()) return *start = *end = characterCount(), QString();
+    return read(line(next), start, end);
+  }
+
+  QString attributes(int, int *start, int *end) const override {
+    *start = 0;
+    *end = characterCount();
+    return kRussian;
+  }
+
+ protected:
+  // The drawn line that holds an offset, up to the next line's first
+  // character, so that the lines cover the whole text.
+  virtual std::pair<int, int> line(int offset) const = 0;
+  int clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+
+ private:
+  QString read(std::pair<int, int> whole, int *start, int *end) const {
+    *start = whole.first;
+    *end = whole.second;
+    if (*end > *start && text(*end - 1, *end).at(0).isSpace()) --*end;
+    return text(*start, *end);
+  }
+};
 
 // Something a screen reader finds in a screen that is not a widget of its
 // own: a leaf, child of the screen's window.
@@ -87,10 +149,13 @@ class LeafAccessible : public QAccessibleInterface {
   QPointer<ScreenWidget> screen_;
 };
 
-// One drawn control, or (control -1) the screen's own picture.
+// One drawn control, or (control -1) the screen's own picture. A label that
+// is read is also a text, read line by line as it is drawn. Once the screen
+// has gone, it is an empty, invisible leaf.
 class ControlAccessible final : public LeafAccessible,
                                 public QAccessibleActionInterface,
-                                public QAccessibleImageInterface {
+                                public QAccessibleImageInterface,
+                                public LinedText {
  public:
   ControlAccessible(ScreenWidget *screen, int control) : LeafAccessible(screen), control_(control) {}
 
@@ -103,8 +168,7 @@ class ControlAccessible final : public LeafAccessible,
                                              : QString();
     switch (t) {
       case QAccessible::Name:
-        return row().accessibleName.empty() ? readable(screen_->state().caption[std::size_t(control_)])
-                                            : qstr(row().accessibleName);
+        return row().accessibleName.empty() ? readable(caption()) : qstr(row().accessibleName);
       case QAccessible::Description:
         return qstr(showing(*screen_, row().describedOnce.shown) ? row().describedOnce.description
                                                                  : row().accessibleDescription);
@@ -115,13 +179,11 @@ class ControlAccessible final : public LeafAccessible,
 
   QRect rect() const override {
     if (!screen_) return {};
-    const QRect local = control_ < 0
-                            ? screen_->rect()
-                            : pixelRect(screen_->definition().controls[std::size_t(control_)].rect) & screen_->rect();
-    return onDisplay(QRect(screen_->mapToGlobal(local.topLeft()), local.size()), screen_);
+    return onDisplay(QRect(screen_->mapToGlobal(area().topLeft()), area().size()), screen_);
   }
 
   QAccessible::Role role() const override {
+    if (!screen_) return QAccessible::NoRole;
     switch (control_ < 0 ? Role::Picture : row().role) {
       case Role::Button:
         return QAccessible::Button;
@@ -134,9 +196,11 @@ class ControlAccessible final : public LeafAccessible,
 
   QAccessible::State state() const override {
     QAccessible::State s;
-    if (!screen_ || !screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
+    if (!screen_) return s.invisible = true, s;
+    if (!screen_->isVisible() || (control_ >= 0 && !screen_->state().visible[std::size_t(control_)]))
       s.invisible = true;
     if (role() == QAccessible::StaticText) s.readOnly = true;
+    if (isLabel()) s.multiLine = true;
     if (control_ >= 0 && !row().selects.empty()) {
       s.checkable = true;
       s.checked = showing(*screen_, row().selects);  // its view is shown
@@ -149,10 +213,12 @@ class ControlAccessible final : public LeafAccessible,
   }
 
   void *interface_cast(QAccessible::InterfaceType type) override {
+    if (!screen_) return nullptr;
     if (type == QAccessible::ActionInterface && !actionNames().isEmpty())
       return static_cast<QAccessibleActionInterface *>(this);
     if (type == QAccessible::ImageInterface && role() != QAccessible::StaticText)
       return static_cast<QAccessibleImageInterface *>(this);
+    if (type == QAccessible::TextInterface && isText()) return static_cast<QAccessibleTextInterface *>(this);
     return nullptr;
   }
 
@@ -173,7 +239,7 @@ class ControlAccessible final : public LeafAccessible,
 
   QString localizedActionDescription(const QString &action) const override {
     if (action == pressAction()) return QStringLiteral("то же, что щелчок мышью");
-    if (action == kDoubleClick) return qstr(row().doubleClickText);
+    if (action == kDoubleClick && screen_ && control_ >= 0) return qstr(row().doubleClickText);
     return {};
   }
 
@@ -188,10 +254,80 @@ class ControlAccessible final : public LeafAccessible,
   QSize imageSize() const override { return rect().size(); }
   QPoint imagePosition() const override { return rect().topLeft(); }
 
+  // A label's text: the caption, as laid out on the screen.
+  QString text(int start, int end) const override {
+    const QString &all = laidOut().text();
+    return all.mid(start, end < 0 ? -1 : end - start);
+  }
+  using LeafAccessible::text;
+  int characterCount() const override { return int(laidOut().text().size()); }
+
+  QRect characterRect(int offset) const override {
+    if (!screen_) return {};
+    const QRect drawn = glyphBox(offset).translated(area().topLeft());
+    if (drawn.isEmpty()) return {};
+    const QPoint origin = screen_->mapToGlobal(QPoint(0, 0));
+    return onDisplay(
+        placeInSight(drawn.translated(origin), area().translated(origin), screen_->rect().translated(origin)), screen_);
+  }
+
+  int offsetAtPoint(const QPoint &point) const override {
+    if (!screen_) return -1;
+    const QPoint local = screen_->mapFromGlobal(fromDisplay(point, screen_));
+    if (!area().contains(local)) return -1;
+    if (isDrawn()) return int(qint64(local.x() - area().left()) * characterCount() / std::max(1, area().width()));
+    return laidOut().offsetAt(local - area().topLeft());
+  }
+
+  // Nothing is selected in a label, and its caret stays at the start.
+  void selection(int, int *start, int *end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void scrollToSubstring(int, int) override {}
+
  private:
   const Control &row() const { return screen_->definition().controls[std::size_t(control_)]; }
+  const QString &caption() const { return screen_->state().caption[std::size_t(control_)]; }
+  bool isLabel() const { return screen_ && control_ >= 0 && row().kind == Kind::Label && row().role == Role::Text; }
+  // A line of words drawn in a picture: one line, its letters across its box.
+  bool isDrawn() const { return screen_ && control_ >= 0 && row().kind == Kind::DrawnText; }
+  bool isText() const { return isLabel() || isDrawn(); }
+
+  // Where a character is, from the control's top left. The picture's letters
+  // are not laid out here, so a drawn line shares its box out evenly.
+  QRect glyphBox(int offset) const {
+    if (!isDrawn()) return laidOut().characterRect(offset).toAlignedRect();
+    const int count = characterCount(), width = area().width();
+    if (offset < 0 || offset >= count) return {};
+    const int left = int(qint64(width) * offset / count), right = int(qint64(width) * (offset + 1) / count);
+    return {left, 0, std::max(1, right - left), area().height()};
+  }
+
+  // What the control covers of the screen, in the screen's pixels.
+  QRect area() const { return control_ < 0 ? screen_->rect() : pixelRect(row().rect) & screen_->rect(); }
+
+  // The caption laid out as the screen draws it, again once it changes.
+  const LabelText &laidOut() const {
+    static const Control none{.name = {}, .kind = Kind::Label};
+    const QString now = isText() ? caption() : QString();
+    if (!layout_ || layoutOf_ != now) {
+      layout_ = std::make_unique<LabelText>(isLabel() ? row() : none, now);
+      layoutOf_ = now;
+    }
+    return *layout_;
+  }
+
+  std::pair<int, int> line(int offset) const override {
+    return isDrawn() ? std::pair{0, characterCount()} : laidOut().lineAt(offset);
+  }
 
   int control_;
+  mutable std::unique_ptr<LabelText> layout_;
+  mutable QString layoutOf_;
 };
 
 // What the screen reader speaks at once, wherever the user stands: a
@@ -467,7 +603,7 @@ ScreenAccessible *accessibleOf(ScreenWidget &screen) {
 // and counts the scroll bar in lines, so a screen reader finds the visible
 // text at the wrong place. Here lines are the lines on the display, and a
 // character's place is where the box draws it.
-class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextBoxAccessible final : public QAccessibleWidget, public LinedText {
  public:
   explicit TextBoxAccessible(QPlainTextEdit *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
@@ -517,33 +653,19 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
   using QAccessibleWidget::text;
   int characterCount() const override { return box()->document()->characterCount() - 1; }
 
-  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
-    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
-    lineAt(offset, start, end);
-    return text(*start, *end);
-  }
-  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
-    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
-    lineAt(offset, start, end);
-    if (*start == 0) return *end = 0, QString();
-    lineAt(*start - 1, start, end);
-    return text(*start, *end);
-  }
-  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override {
-    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
-    lineAt(offset, start, end);
-    if (*end >= characterCount()) return *start = *end = characterCount(), QString();
-    lineAt(*end, start, end);
-    return text(*start, *end);
-  }
-
+  // Where the box draws a character; out of sight if scrolled off.
   QRect characterRect(int offset) const override {
     QTextCursor c(box()->document());
     c.setPosition(clamp(offset));
     QRect r = box()->cursorRect(c);  // in the viewport, scroll included
     const QString ch = text(offset, offset + 1);
     r.setWidth(std::max(1, ch.isEmpty() || ch == QLatin1String("\n") ? 1 : box()->fontMetrics().horizontalAdvance(ch)));
-    return onDisplay(QRect(box()->viewport()->mapToGlobal(r.topLeft()), r.size()), box());
+    const QWidget *view = box()->viewport();
+    const QWidget *window = box()->window();
+    const QRect placed = placeInSight(QRect(view->mapToGlobal(r.topLeft()), r.size()),
+                                      QRect(view->mapToGlobal(QPoint(0, 0)), view->size()),
+                                      QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+    return onDisplay(placed, box());
   }
 
   int offsetAtPoint(const QPoint &point) const override {
@@ -559,32 +681,20 @@ class TextBoxAccessible final : public QAccessibleWidget, public QAccessibleText
     box()->ensureCursorVisible();
   }
 
-  // The whole text is Russian: a screen reader reads it with a Russian voice
-  // whatever the session's language.
-  QString attributes(int, int *start, int *end) const override {
-    *start = 0;
-    *end = characterCount();
-    return QStringLiteral("language:ru;");
-  }
-
  private:
   QPlainTextEdit *box() const { return static_cast<QPlainTextEdit *>(widget()); }
-  int clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
   // The displayed line that holds an offset; a paragraph's last line takes
-  // its line break, so that the lines cover the whole text.
-  void lineAt(int offset, int *start, int *end) const {
-    const QTextBlock block = box()->document()->findBlock(clamp(offset));
+  // its line break.
+  std::pair<int, int> line(int offset) const override {
+    const QTextBlock block = box()->document()->findBlock(offset);
     const QTextLayout *layout = block.layout();
-    const QTextLine line = layout ? layout->lineForTextPosition(clamp(offset) - block.position()) : QTextLine();
-    if (!line.isValid()) {
-      *start = block.position();
-      *end = block.position() + block.length() - (block.next().isValid() ? 0 : 1);
-      return;
-    }
-    *start = block.position() + line.textStart();
-    *end = *start + line.textLength();
-    if (line.lineNumber() == layout->lineCount() - 1 && block.next().isValid()) *end = block.next().position();
+    const QTextLine line = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+    if (!line.isValid())
+      return {block.position(), block.position() + block.length() - (block.next().isValid() ? 0 : 1)};
+    const int start = block.position() + line.textStart();
+    if (line.lineNumber() == layout->lineCount() - 1 && block.next().isValid()) return {start, block.next().position()};
+    return {start, start + line.textLength()};
   }
 };
 
@@ -623,6 +733,9 @@ class KeyboardOnActivation final : public QAccessible::ActivationObserver {
 }  // namespace
 
 void installAccessibility() {
+  // The program speaks Russian: a screen reader that asks the application's
+  // language (Qt's bridge answers with the default locale) hears so.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   if (!installed) {
     QAccessible::installFactory(screenFactory);
     static KeyboardOnActivation observer;

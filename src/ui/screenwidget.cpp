@@ -14,30 +14,13 @@
 
 #include "ui/accessible.h"
 #include "ui/fonts.h"
+#include "ui/labeltext.h"
 #include "ui/pictures.h"
 #include "ui/textbox.h"
 
 namespace kirmavo::ui {
 
 namespace {
-
-QString screenText(const QString &caption) {
-  QString text = caption;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
-Qt::Alignment toQt(Alignment a) {
-  switch (a) {
-    case Alignment::Centre:
-      return Qt::AlignHCenter;
-    case Alignment::Right:
-      return Qt::AlignRight;
-    case Alignment::Left:
-      break;
-  }
-  return Qt::AlignLeft;
-}
 
 // A read-only, multi-line text box with a vertical scroll bar.
 QPlainTextEdit *makeTextBox(QWidget *parent, const Control &c, const QString &text) {
@@ -71,7 +54,7 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const Control &c, const QString &te
   markThumb(*box->verticalScrollBar());
   box->document()->setDocumentMargin(2);
   keepSelectionInside(*box);
-  box->setPlainText(screenText(text));
+  box->setPlainText(shownText(text));
   return box;
 }
 
@@ -224,10 +207,8 @@ void ScreenWidget::paintControl(QPainter &p, const Control &c, int index) {
         cached.caption = caption;
         cached.image = canvas(r.size(), dpr);
         QPainter text(&cached.image);
-        text.setFont(toQFont(c.font));
         text.setPen(toQColor(c.foreColor));
-        text.drawText(QRect(QPoint(0, 0), r.size()), int(Qt::TextWordWrap | Qt::AlignTop | toQt(c.alignment)),
-                      screenText(caption));
+        LabelText(c, caption, &cached.image).draw(text);
       }
       p.drawPixmap(r.topLeft(), cached.image);
       break;

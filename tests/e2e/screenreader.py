@@ -137,6 +137,10 @@ class Orca:
         # Each line: the text in quotes, then the voice it was spoken with.
         return re.findall(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", self._text(self.read), re.S)
 
+    def languages(self):
+        """The languages Orca asked its voices for since the last call to mark()."""
+        return set(re.findall(r"voice requested with language='([^']*)'", self._text(self.read)))
+
     def mark(self):
         self.read = self._size()
 

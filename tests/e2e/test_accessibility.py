@@ -264,6 +264,13 @@ class ScreenReader(unittest.TestCase):
 
         self.step("Form2", MULTIMEDIA, {"Form19"})
         self.assertTree("Form19")
+        # The news is read one item, one drawn line, at a time, in Russian,
+        # as every text of the program.
+        news = next(c for c in self.frame("Form19") if c.name.startswith(JOKES[1])).queryText()
+        line, start, end = news.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+        self.assertEqual((line, start), (news.getText(0, end), 0))
+        self.assertTrue(line.startswith(JOKES[1]) and 40 < len(line) < 200 and "\n" not in line, line)
+        self.assertIn("language:ru", news.getAttributes(0)[0])
         self.press("Form19", WALLPAPERS_BUTTON)
         wallpapers = TREES["Form19"][:2] + [(LABEL, WALLPAPERS_TEXT, [])] + drawn("form19-sheet.jpg") + [
             BACK, (IMAGE, said("Form19", "Image3"), [])]

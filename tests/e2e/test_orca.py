@@ -11,8 +11,9 @@ import e2e
 import screenreader
 import tour
 from test_accessibility import (DIRECTORY_ORDER, DRAWN, ENTRIES, FIRST_WARNING, INSTRUCTION, NAMES, RESIDENTS,
-                                SECOND_WARNING, SUCCESS)
+                                SECOND_WARNING, SUCCESS, TABLES)
 
+TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "texts")
 NEW_SECTIONS = f"Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."
 BACK = "Назад в главное меню"
 ALL_RESIDENTS = "Все резиденты"
@@ -154,10 +155,11 @@ class WithOrca(unittest.TestCase):
         self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
         self.press("Tab", {"Form19"}, phrase("Обои"))
         self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
-        self.review_lines({"Form19"}, "Обои для рабочего стола", "Шесть обоев для рабочего стола")
+        # The caption is read line by line, as it is drawn.
+        self.review_lines({"Form19"}, "Обои для рабочего стола", "в трёх размерах", "Шесть обоев для рабочего стола")
         self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
         self.press("Return", {"Form19"}, notice("Выбрано: Шуточные новости."))
-        self.review_lines({"Form19"}, "Дачница из Подмосковья")
+        self.review_lines({"Form19"}, "Дачница из Подмосковья", "Учёные доказали")
         self.press("Tab Tab", {"Form19"}, phrase(BACK))
         self.press("Return", {"Form2"}, self.screen("Form2"), phrase("Мультимедиа"))
 
@@ -175,18 +177,61 @@ class WithOrca(unittest.TestCase):
         self.assertEnds()
 
     def review_lines(self, shown, *texts):
-        """Orca's flat review, from the top of the screen line by line, reads texts."""
+        """Orca's flat review, from the top of the screen line by line, reads lines that start with texts."""
         self.press("KP_Subtract", shown)
         self.press("Insert+KP_Home", shown)
-        for _ in range(max(4, len(texts))):
+        for _ in range(max(8, len(texts))):
             keys("KP_Page_Up")
-        self.hear(*map(re.escape, texts))
+        self.hear(*map(phrase, texts))
         self.press("KP_Subtract", shown)
 
     @staticmethod
     def drawn(picture):
         """The lines drawn on a picture."""
         return [line["text"] for line in DRAWN[picture]]
+
+    def test_flat_review_of_a_scrolled_box_reads_the_lines_in_sight_in_order(self):
+        with open(os.path.join(TEXTS, "concerts.txt"), encoding="utf-8") as f:
+            listing = [line.strip() for line in f.read().splitlines()]
+        self.to_menu()
+        self.press("Return", {"Form2"}, re.escape(SUCCESS))
+        self.press("Tab Tab Tab Tab Tab", {"Form2"}, phrase("Афиша"))
+        self.press("Return", {"Form17"}, self.screen("Form17"), phrase(BACK))
+        self.press("Tab", {"Form17"}, phrase("Афиша концертов"))
+        # The listing's text says it is Russian, and Orca asks for a Russian voice.
+        self.assertIn("ru", self.orca.languages())
+        # To the end of the listing, then a page back: lines are hidden above
+        # and below the box.
+        self.press("ctrl+End", {"Form17"})
+        self.press("Prior", {"Form17"})
+        self.orca.quiet()
+        # The whole window, top to bottom, line by line.
+        self.press("KP_Subtract", {"Form17"})
+        self.press("Insert+KP_Home", {"Form17"})
+        self.orca.mark()
+        for _ in range(24):
+            keys("KP_Page_Up")
+        self.orca.quiet()
+        heard = [s.strip() for s in self.orca.spoken()]
+        self.press("KP_Subtract", {"Form17"})
+        self.press("Tab", {"Form17"}, phrase(BACK))
+        self.press("Return", {"Form2"}, self.screen("Form2"))
+        # At the bottom Orca says the last line again.
+        of_box = [s for i, s in enumerate(heard) if s and s in listing and (i == 0 or heard[i - 1] != s)]
+        at = [listing.index(s) for s in of_box]
+        # One stretch of the listing, in order, with neither end of it, and
+        # every line of the stretch (empty ones aside) heard.
+        # No more lines than the box has room for (no line is lower than
+        # 12 pixels): none of those scrolled off above.
+        box_height = TABLES["Form17"]["rects"]["Text47"][3]
+        self.assertGreaterEqual(len(at), 5, heard)
+        self.assertLessEqual(len([line for line in listing[at[0]:at[-1] + 1]]), box_height // 12, heard)
+        self.assertEqual(at, sorted(set(at)), heard)
+        self.assertEqual(of_box, [line for line in listing[at[0]:at[-1] + 1] if line], heard)
+        self.assertNotIn(listing[0], of_box)
+        self.assertNotIn(listing[-1], of_box)
+        # Every line the review read of the box is a whole line of the listing.
+        self.assertFalse([s for s in heard if any(s != line and line and line in s for line in listing[1:])], heard)
 
     def test_the_hosts_warnings_are_spoken_and_the_third_poke_ends_it(self):
         self.to_menu()
