@@ -166,7 +166,7 @@ class WithOrca(unittest.TestCase):
         # About, and back.
         self.press("shift+Tab shift+Tab shift+Tab", {"Form2"}, phrase("О программе"))
         self.press("Return", {"Form20"}, self.screen("Form20"), phrase(BACK))
-        self.review_lines({"Form20"}, *self.drawn("form20-collage.jpg"))
+        self.review_lines({"Form20"}, *self.drawn("form20-collage.jpg"), side_by_side=True)
         self.press("Return", {"Form2"}, self.screen("Form2"), phrase("О программе"))
 
         # "E X I T": the about screen over the menu, then its own "E X I T".
@@ -176,13 +176,14 @@ class WithOrca(unittest.TestCase):
         keys("Return")
         self.assertEnds()
 
-    def review_lines(self, shown, *texts):
-        """Orca's flat review, from the top of the screen line by line, reads lines that start with texts."""
+    def review_lines(self, shown, *texts, side_by_side=False):
+        """Orca's flat review, from the top of the screen line by line, reads lines that start with texts (or,
+        side by side, hold them: flat review joins things that stand at the same height into one line)."""
         self.press("KP_Subtract", shown)
         self.press("Insert+KP_Home", shown)
         for _ in range(max(8, len(texts))):
             keys("KP_Page_Up")
-        self.hear(*map(phrase, texts))
+        self.hear(*map(re.escape if side_by_side else phrase, texts))
         self.press("KP_Subtract", shown)
 
     @staticmethod
