@@ -251,6 +251,12 @@ bool Shell::inFront(FormId id) const {
                       [&](const Screen &s) { return s.inSight() && s.showOrder > candidate.showOrder; });
 }
 
+void Shell::frontOver(FormId id) {
+  if (!screen(id).inSight()) return;
+  for (FormId other : kAllForms)
+    if (other != id && inFront(other)) windows_->bringBack(screen(other).form->widget());
+}
+
 Form *Shell::madeInstance(FormId id) const {
   return screen(id).form.get();
 }

@@ -37,9 +37,10 @@ class WindowSystem {
   // Shows the window in front of the program's other windows and activates
   // it, out of the minimised state too.
   virtual void showActive(QWidget &window) = 0;
-  // As showActive, for a window the user asks for again by starting the
-  // program a second time: from wherever it went (minimised, behind others,
-  // under a shown desktop) back in front and active.
+  // As showActive, for a window the user asks for again (by starting the
+  // program a second time, or by clicking a screen stacked over it): from
+  // wherever it went (minimised, behind others, under a shown desktop) back
+  // in front and active.
   virtual void bringBack(QWidget &window) = 0;
 };
 
