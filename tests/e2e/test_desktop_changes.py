@@ -151,6 +151,32 @@ class PlacesOverShows(unittest.TestCase):
                 seen.setdefault("Form2", []).append(e2e.geometry(app.window("Form2"))[:2])
         return seen
 
+    def replace(self, *command):
+        """Another window manager takes over from the one running."""
+        before = e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+        subprocess.Popen([*command, "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+                                 not in (before, "")), f"{command[0]} did not take over")
+
+    def test_xfwm4_on_a_narrow_primary_monitor(self):
+        # xfwm4 keeps a window on its monitor: the screens wider than the
+        # 640 px primary monitor start at its left edge, and none moves from
+        # Show to Show.
+        if not shutil.which("xfwm4"):
+            self.skipTest("xfwm4 is not installed")
+        xrandr("--setmonitor", "*left", "640/169x1080/286+0+0", "screen")
+        xrandr("--setmonitor", "right", "1280/338x1080/286+640+0", "none")
+        self.assertEqual(primary_area(), (0, 0, 640, 1080))
+        self.replace("xfwm4", "--compositor=off")
+        self.addCleanup(self.replace, "openbox", "--sm-disable")
+        with e2e.Program() as app:
+            to_menu(app)
+            seen = self.tour(app, 3)
+            self.assertIsNone(app.proc.poll())
+        for screen, places in seen.items():
+            w, h = SIZES[screen]
+            self.assertEqual(set(places), {(max((640 - w) // 2, 0), (1080 - h) // 2)}, f"{screen}: {places}")
+
     def test_a_move_in_the_first_second_is_a_place_to_keep(self):
         # A user's Alt+drag as the screen appears; a window manager that puts
         # one screen in the display's corner once.
@@ -182,19 +208,13 @@ class PlacesOverShows(unittest.TestCase):
         config.close()
         self.addCleanup(os.unlink, config.name)
 
-        def replace(*command):
-            before = e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-            subprocess.Popen([*command, "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-                                     not in (before, "")), f"{command[0]} did not take over")
-
         centred = {screen: ((1920 - w) // 2, (1080 - h) // 2) for screen, (w, h) in SIZES.items()}
         with e2e.Program() as app:
             to_menu(app)
             under_openbox_first = self.tour(app, 1)
-            replace("i3", "-c", config.name)
+            self.replace("i3", "-c", config.name)
             under_i3 = self.tour(app, 3)
-            replace("openbox", "--sm-disable")
+            self.replace("openbox", "--sm-disable")
             under_openbox = self.tour(app, 3)
             self.assertIsNone(app.proc.poll())
         self.assertEqual({screen: set(places) for screen, places in under_openbox_first.items()},
