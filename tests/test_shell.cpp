@@ -373,6 +373,23 @@ class ShellTest : public QObject {
     QCOMPARE(windows.placed(QStringLiteral("Form2")), std::nullopt);
   }
 
+  // Under a window manager that places only new windows where they are
+  // asked (weston's XWayland), a hidden screen gives back its window at
+  // once, so that its next Show makes a new one; elsewhere it keeps it.
+  void aScreenHiddenUnderAWindowManagerThatPlacesOnlyNewWindowsGivesItsWindowBack() {
+    for (bool onlyNew : {false, true}) {
+      RecordingWindowSystem windows;
+      windows.onlyNewWindowsPlaced = onlyNew;
+      Harness h(&windows);
+      Form &menu = h.open(Form2);
+      QVERIFY(menu.widget().internalWinId());
+      h.shell.run([&] { menu.switchTo(Form18); });
+      QCOMPARE(menu.widget().internalWinId() == 0, onlyNew);
+      h.shell.run([&] { h.form(Form18).switchTo(Form2); });
+      QVERIFY(menu.widget().isVisible() && menu.widget().internalWinId());
+    }
+  }
+
   void endHidesEverythingAndStopsEveryPlayer() {
     Harness h;
     h.shell.start();

@@ -116,6 +116,8 @@ void Shell::hide(FormId id) {
   check(Operation::Hide, form->name());
   if (form->widget().isVisible()) screen(id).hiddenAt = std::chrono::steady_clock::now();
   form->widget().hide();
+  // Shown again, it comes as a new window, which goes where it is asked.
+  if (windows_->placesOnlyNewWindows()) releaseWindow(screen(id));
   getReadySoon();
 }
 
