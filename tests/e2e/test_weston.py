@@ -24,7 +24,7 @@ class UnderWeston(unittest.TestCase):
         log = os.path.join(runtime, "weston.log")
         env = {k: v for k, v in os.environ.items() if k != "WAYLAND_DISPLAY"}
         env["XDG_RUNTIME_DIR"] = runtime
-        weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--fullscreen", "--xwayland",
+        weston = subprocess.Popen(["weston", "--backend=x11-backend.so", "--width=1024", "--height=600", "--xwayland",
                                    "--socket=wayland-kirmavo", f"--log={log}"],
                                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: (weston.kill(), weston.wait(10)))
@@ -39,6 +39,10 @@ class UnderWeston(unittest.TestCase):
         self.assertTrue(outer, "weston's window did not appear")
         info = e2e.sh("xwininfo", "-id", outer[0])
         self.offset = tuple(int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY")
+        # The pointer comes into weston's window from outside, as weston
+        # wants to see it come before it passes clicks on.
+        e2e.move(*e2e.display_size())
+        e2e.move(self.offset[0] + 10, self.offset[1] + 10)
 
     def inner(self, *args):
         return subprocess.run(args, capture_output=True, text=True, timeout=10, check=False,
@@ -55,7 +59,10 @@ class UnderWeston(unittest.TestCase):
         return tuple(int(re.search(rf"Absolute upper-left {axis}:\s+(-?\d+)", info).group(1)) for axis in "XY")
 
     def click_on(self, name, x, y):
+        # weston gives the pointer to the window under it as the pointer
+        # moves: it comes from one pixel away.
         ox, oy = self.origin(name)
+        e2e.move(self.offset[0] + ox + x - 1, self.offset[1] + oy + y)
         e2e.click(self.offset[0] + ox + x, self.offset[1] + oy + y)
 
     def test_every_screen_comes_back_where_it_was_placed(self):
@@ -66,9 +73,10 @@ class UnderWeston(unittest.TestCase):
             # weston puts a new window in its place after its first frame.
             self.window("Form1")
             self.assertTrue(e2e.poll(lambda: self.origin("Form1") == centred["Form1"]), self.origin("Form1"))
-            # weston may pass on a click that comes before the pointer's
-            # first move over its window as nothing: the splash screen is
-            # clicked until it goes, and never once it has gone.
+            # weston passes clicks on to the window it has made active.
+            splash = int(self.window("Form1"))
+            self.assertTrue(e2e.poll(lambda: re.findall(r"0x[0-9a-f]+", self.inner(
+                "xprop", "-root", "_NET_ACTIVE_WINDOW")) == [hex(splash)]), "weston did not make the splash active")
             self.assertTrue(e2e.poll(lambda: not self.inner("xdotool", "search", "--onlyvisible", "--name", "^Form1$")
                                      or self.click_on("Form1", *HOTSPOT), timeout=10), "the splash screen stays")
             self.window("Form2")
