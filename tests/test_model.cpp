@@ -171,6 +171,10 @@ class ModelTest : public QObject {
         << std::vector<QPoint>{kHomes[0], kHomes[1], QPoint(0, 0)} << std::vector<int>{};
     QTest::newRow("answers before it puts the window, far off")
         << Desktop{.read = [](int, QPoint, int) { return QPoint(1000, 800); }} << homes << std::vector<int>{};
+    QTest::newRow("shifts every window and answers once far off")
+        << Desktop{.map = [i3](int, QPoint asked, int) { return asked + i3; },
+                   .read = [](int, QPoint at, int show) { return show == 4 ? QPoint(-15, -15) : at; }}
+        << homes << std::vector<int>{0};
     QTest::newRow("keeps a window wider than its monitor 51 px in") << Desktop{.map = [](int w, QPoint asked, int) {
       return w == 2 ? QPoint(std::max(asked.x(), 51), asked.y()) : asked;
     }} << std::vector<QPoint>{kHomes[0], kHomes[1], QPoint(51, 15)} << std::vector<int>{};
