@@ -25,6 +25,8 @@ struct Desktop {
   std::function<QPoint(int window, QPoint asked, int show)> map = [](int, QPoint asked, int) { return asked; };
   std::function<QPoint(int window, QPoint at, int show)> firstAnswer = [](int, QPoint at, int) { return at; };
   std::function<QPoint(int window, QPoint at, int show)> whileShown = [](int, QPoint at, int) { return at; };
+  // Where the program reads the window to be at its first answer.
+  std::function<QPoint(int window, QPoint at, int show)> read = [](int, QPoint at, int) { return at; };
 };
 
 constexpr QPoint kHomes[] = {{416, 324}, {363, 279}, {0, 15}};
@@ -167,6 +169,12 @@ class ModelTest : public QObject {
     QTest::newRow("moves one window once")
         << Desktop{.map = [](int w, QPoint asked, int show) { return w == 2 && show == 2 ? QPoint(0, 0) : asked; }}
         << std::vector<QPoint>{kHomes[0], kHomes[1], QPoint(0, 0)} << std::vector<int>{};
+    QTest::newRow("answers before it puts the window, far off")
+        << Desktop{.read = [](int, QPoint, int) { return QPoint(1000, 800); }} << homes << std::vector<int>{};
+    QTest::newRow("shifts every window and answers once far off")
+        << Desktop{.map = [i3](int, QPoint asked, int) { return asked + i3; },
+                   .read = [](int, QPoint at, int show) { return show == 4 ? QPoint(-15, -15) : at; }}
+        << homes << std::vector<int>{0};
     QTest::newRow("keeps a window wider than its monitor 51 px in") << Desktop{.map = [](int w, QPoint asked, int) {
       return w == 2 ? QPoint(std::max(asked.x(), 51), asked.y()) : asked;
     }} << std::vector<QPoint>{kHomes[0], kHomes[1], QPoint(51, 15)} << std::vector<int>{};
@@ -192,7 +200,7 @@ class ModelTest : public QObject {
       const int w = show % 3;
       const QPoint asked = memory.beforeShow(&windows[w], left[w]);
       QPoint at = desktop.firstAnswer(w, desktop.map(w, asked, show), show);
-      if (const std::optional<QPoint> back = memory.seen(&windows[w], at)) at = *back;
+      if (const std::optional<QPoint> back = memory.seen(&windows[w], desktop.read(w, at, show))) at = *back;
       const bool expectedOff = std::find(misplaced.begin(), misplaced.end(), show) != misplaced.end();
       const QPoint off = at - places[std::size_t(w)];
       QVERIFY2((off == QPoint()) != expectedOff,

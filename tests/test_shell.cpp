@@ -160,21 +160,42 @@ class ShellTest : public QObject {
 
   // A click that the window system queued for a screen before it was hidden,
   // or before another screen was shown over it, arrives late: it runs
-  // nothing, and the one screen in front stays the only one.
+  // nothing, and the one screen in front stays the only one. A press or a
+  // click on a screen still in sight means the window manager stacked it over
+  // the one in front: that one comes back on top; a hidden screen's late
+  // click and a mere pointer move bring nothing back.
   void aLateClickOnAScreenNotInFrontDoesNothing() {
-    Harness h;
+    RecordingWindowSystem windows;
+    const auto broughtBack = [&windows] {
+      std::vector<QString> found;
+      for (const RecordingWindowSystem::Call &c : windows.calls)
+        if (c.what == "bringBack") found.push_back(c.window);
+      windows.calls.clear();
+      return found;
+    };
+    Harness h(&windows);
     Form &directory = h.open(Form3);
     h.shell.run([&] { directory.switchTo(Form4); });
     click(directory, "Label3");  // a name, on the hidden directory
     QVERIFY(!h.shown(Form11));
     QVERIFY(h.shown(Form4));
+    QCOMPARE(broughtBack(), std::vector<QString>{});
 
     Form &menu = h.open(Form2);
     h.shell.run([&] { menu.show(Form20); });  // "E X I T": the about screen over the menu
     menu.setVisible("Image18", true);         // the residents' entry, as the pointer shows it
-    click(menu, "Image18");
+    windows.calls.clear();
+    moveTo(menu, "Image18");
+    QCOMPARE(broughtBack(), std::vector<QString>{});
+    send(menu.widget(), QEvent::MouseButtonPress, centreOf(menu, "Image18"), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(broughtBack(), std::vector<QString>{QStringLiteral("Form20")});
+    send(menu.widget(), QEvent::MouseButtonRelease, centreOf(menu, "Image18"), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(broughtBack(), std::vector<QString>{QStringLiteral("Form20")});
     QVERIFY(!h.shown(Form3));
     QVERIFY(h.shown(Form2) && h.shown(Form20));
+    // The screen in front itself brings nothing back.
+    send(h.form(Form20).widget(), QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(broughtBack(), std::vector<QString>{});
     // In front again, the menu takes its clicks.
     h.shell.run([&] { h.form(Form20).switchTo(Form2); });
     click(menu, "Image18");
@@ -350,6 +371,23 @@ class ShellTest : public QObject {
     h.shell.run([&] { h.form(Form2).switchTo(Form18); });
     h.shell.run([&] { h.form(Form18).switchTo(Form2); });
     QCOMPARE(windows.placed(QStringLiteral("Form2")), std::nullopt);
+  }
+
+  // Under a window manager that places only new windows where they are
+  // asked (weston's XWayland), a hidden screen gives back its window at
+  // once, so that its next Show makes a new one; elsewhere it keeps it.
+  void aScreenHiddenUnderAWindowManagerThatPlacesOnlyNewWindowsGivesItsWindowBack() {
+    for (bool onlyNew : {false, true}) {
+      RecordingWindowSystem windows;
+      windows.onlyNewWindowsPlaced = onlyNew;
+      Harness h(&windows);
+      Form &menu = h.open(Form2);
+      QVERIFY(menu.widget().internalWinId());
+      h.shell.run([&] { menu.switchTo(Form18); });
+      QCOMPARE(menu.widget().internalWinId() == 0, onlyNew);
+      h.shell.run([&] { h.form(Form18).switchTo(Form2); });
+      QVERIFY(menu.widget().isVisible() && menu.widget().internalWinId());
+    }
   }
 
   void endHidesEverythingAndStopsEveryPlayer() {

@@ -47,6 +47,7 @@ struct RecordingWindowSystem : WindowSystem {
   QRect display{0, 0, 1280, 1024};
   QRect free = display;
   std::function<void()> displayChanged;
+  bool onlyNewWindowsPlaced = false;
 
   QRect displayArea() const override { return display; }
   QRect freeArea() const override { return free; }
@@ -55,6 +56,7 @@ struct RecordingWindowSystem : WindowSystem {
     record("place", w, at);
     w.move(at);
   }
+  bool placesOnlyNewWindows() const override { return onlyNewWindowsPlaced; }
   void stayInFront(QWidget &w) override {
     record("stayInFront", w);
     w.setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -121,10 +121,17 @@ void Form::placeTopmost() {
 void Form::deliver(int control, ui::Event event) {
   // Clicks come at the window system's pace: one queued before this screen
   // was hidden, or before another was shown over it, reaches no handler.
-  if (!shell_.inFront(id())) return;
+  if (!shell_.inFront(id())) {
+    if (event != ui::Event::MouseMove) shell_.frontOver(id());
+    return;
+  }
   const std::string_view target = control < 0 ? def_.name : def_.controls[std::size_t(control)].name;
   if (const ui::Action *action = def_.handlerFor(target, event))
     shell_.run([this, action, target] { ui::perform(*action, *this, def_, target); });
+}
+
+void Form::pressed() {
+  if (!shell_.inFront(id())) shell_.frontOver(id());
 }
 
 void Form::closeRequested() {

@@ -46,6 +46,7 @@ class Form final : public ui::EventSink, public ui::Verbs {
   void closeRequested() override;
   void firstPainted() override;
   void pointerOn(int control) override;
+  void pressed() override;
 
  private:
   int indexOf(std::string_view control) const;

@@ -64,13 +64,23 @@ QPoint placeOnDisplay(QSize size, std::optional<QRect> wayBack, const QRect &dis
 }
 
 void PlacementMemory::place(Window window, QPoint home) {
-  places_[window] = Place{home, home, home, true};
+  places_[window] = Place{home, home, home, true, std::nullopt};
   if (learntFrom_ && learntFrom_->first == window) learntFrom_.reset();
   if (lateMove_ && lateMove_->window == window) lateMove_.reset();
 }
 
 QPoint PlacementMemory::beforeShow(Window window, std::optional<QPoint> left) {
   Place &p = places_[window];
+  if (const std::optional<QPoint> far = std::exchange(p.far, std::nullopt)) {
+    // Still there when hidden: the window manager's place for it, kept. Gone
+    // from there: an answer read before the window manager had put the
+    // window (weston's frame is at the display's corner until the first
+    // frame), and the window was where it was asked for since.
+    if (left == far)
+      p.home = *far;
+    else
+      p.since = p.home;
+  }
   if (left && *left == p.asked && p.asked != p.home && p.since == p.home) {
     // Left where it was asked for, less a shift, with no answer: the shift
     // did not hold.
@@ -115,8 +125,9 @@ std::optional<QPoint> PlacementMemory::seen(Window window, QPoint at) {
   }
   const QPoint moved = at - p.asked;
   if (!smallShift(moved)) {
-    // Put far from where it was asked for, at once: a place to keep.
-    p.home = at;
+    // Put far from where it was asked for, at once: a place to keep if the
+    // window is still there when hidden.
+    p.far = at;
     return std::nullopt;
   }
   // The shift taken off did not hold.

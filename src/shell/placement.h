@@ -35,7 +35,8 @@ QPoint placeOnDisplay(QSize size, std::optional<QRect> wayBack, const QRect &dis
 // at each of them: a shift that no longer holds (another window manager, or
 // a user's move taken for one) is dropped at once and the window put back. A
 // window moved while shown, by the user or the window manager, keeps that
-// place. Nothing here ever adds one Show's shift to the next: a window comes
+// place; so does a window put far from where it was asked for, if it is
+// still there when hidden. Nothing here ever adds one Show's shift to the next: a window comes
 // back where it was last, or where it was placed.
 class PlacementMemory {
  public:
@@ -67,6 +68,7 @@ class PlacementMemory {
     QPoint asked;                 // where it was asked for at its last Show
     std::optional<QPoint> since;  // where it has been since its last Show, as far as known
     bool answered = false;        // its first answer since its last Show has been read
+    std::optional<QPoint> far;    // that answer, if far from where it was asked for and not yet confirmed
   };
 
   void dropShift();

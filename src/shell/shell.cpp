@@ -116,6 +116,8 @@ void Shell::hide(FormId id) {
   check(Operation::Hide, form->name());
   if (form->widget().isVisible()) screen(id).hiddenAt = std::chrono::steady_clock::now();
   form->widget().hide();
+  // Shown again, it comes as a new window, which goes where it is asked.
+  if (windows_->placesOnlyNewWindows()) releaseWindow(screen(id));
   getReadySoon();
 }
 
@@ -249,6 +251,12 @@ bool Shell::inFront(FormId id) const {
   if (!candidate.inSight()) return false;
   return std::none_of(screens_.begin(), screens_.end(),
                       [&](const Screen &s) { return s.inSight() && s.showOrder > candidate.showOrder; });
+}
+
+void Shell::frontOver(FormId id) {
+  if (!screen(id).inSight()) return;
+  for (FormId other : kAllForms)
+    if (other != id && inFront(other)) windows_->bringBack(screen(other).form->widget());
 }
 
 Form *Shell::madeInstance(FormId id) const {

@@ -79,6 +79,11 @@ class Shell {
   // system sent to a screen just before it was hidden, or covered by the
   // about screen, arrives late and must do nothing.
   bool inFront(FormId id) const;
+  // The user pressed or clicked a screen that is not in front: if it is in
+  // sight, the window manager stacked it over the one in front, which comes
+  // back on top and active, so that the screen the user sees is the one
+  // that takes the clicks.
+  void frontOver(FormId id);
   // The decoded pictures that the screens draw.
   ui::Pictures &pictures() { return pictures_; }
   bool ended() const { return ended_; }

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -133,6 +134,27 @@ void activateForUser(QWidget &window) {
   ask(root, "_NET_SHOWING_DESKTOP", 0);
   ask(id, "_NET_ACTIVE_WINDOW", 2);
   xcb_flush(connection);
+}
+
+std::string windowManagerName() {
+  xcb_connection_t *connection = x11Connection();
+  if (!connection) return {};
+  const auto property = [connection](xcb_window_t window, const char *name, xcb_atom_t type, std::uint32_t length) {
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, internAtom(connection, name), type, 0, length), nullptr);
+    std::string value;
+    if (reply && reply->type == type)
+      value.assign(static_cast<const char *>(xcb_get_property_value(reply)),
+                   std::size_t(xcb_get_property_value_length(reply)));  // in bytes
+    std::free(reply);
+    return value;
+  };
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const std::string check = property(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
+  if (check.size() != sizeof(xcb_window_t)) return {};
+  xcb_window_t wm;
+  std::memcpy(&wm, check.data(), sizeof wm);
+  return property(wm, "_NET_WM_NAME", internAtom(connection, "UTF8_STRING"), 64);
 }
 
 std::uint32_t motifHintsAtom() {

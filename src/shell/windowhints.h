@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -27,6 +28,10 @@ void forbidMoveAndResize(QWidget &window, std::uint32_t motifHints);
 // passes the focus-stealing rules that hold an application's own request
 // back. Does nothing away from X11.
 void activateForUser(QWidget &window);
+
+// The running window manager's name, as it gives it on its check window;
+// empty without one or away from X11. Asks the X server and waits.
+std::string windowManagerName();
 
 // Where the window's top-left corner is on the display, asked of the X
 // server: a window manager's own report of it can be wrong (i3 counts a

@@ -28,6 +28,11 @@ class WindowSystem {
   // The window belongs with its top-left corner here: at once if it is
   // shown, else at its next Show.
   virtual void place(QWidget &window, QPoint at) = 0;
+  // Whether the window manager places only a new window where it is asked,
+  // and a window shown again where it likes: weston's XWayland maps a window
+  // it has framed before with its frame where the window itself was, which
+  // puts the window 32 px up and left at every Show, whatever is asked.
+  virtual bool placesOnlyNewWindows() const = 0;
   // Keeps the window in front of every other program's windows.
   virtual void stayInFront(QWidget &window) = 0;
   // Asks the window manager to offer no moving or resizing of the window.
@@ -37,9 +42,10 @@ class WindowSystem {
   // Shows the window in front of the program's other windows and activates
   // it, out of the minimised state too.
   virtual void showActive(QWidget &window) = 0;
-  // As showActive, for a window the user asks for again by starting the
-  // program a second time: from wherever it went (minimised, behind others,
-  // under a shown desktop) back in front and active.
+  // As showActive, for a window the user asks for again (by starting the
+  // program a second time, or by clicking a screen stacked over it): from
+  // wherever it went (minimised, behind others, under a shown desktop) back
+  // in front and active.
   virtual void bringBack(QWidget &window) = 0;
 };
 

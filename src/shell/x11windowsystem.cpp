@@ -75,6 +75,8 @@ class X11WindowSystem final : public QObject, public WindowSystem {
     if (window.pos() != at) window.setGeometry(QRect(at, window.size()));
   }
 
+  bool placesOnlyNewWindows() const override { return platform::windowManagerName() == "Weston WM"; }
+
   void stayInFront(QWidget &window) override { window.setWindowFlag(Qt::WindowStaysOnTopHint, true); }
 
   void forbidMoveAndResize(QWidget &window) override {

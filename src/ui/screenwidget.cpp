@@ -381,6 +381,7 @@ bool ScreenWidget::continuesPressElsewhere(const QMouseEvent &event) {
 void ScreenWidget::mousePressEvent(QMouseEvent *event) {
   pressed_ = continuesPressElsewhere(*event) ? -2 : target(event->scenePosition());
   swallowRelease_ = false;
+  sink_.pressed();
 }
 
 void ScreenWidget::mouseReleaseEvent(QMouseEvent *event) {
@@ -397,6 +398,7 @@ void ScreenWidget::mouseDoubleClickEvent(QMouseEvent *event) {
   if (event->button() != Qt::LeftButton) return mousePressEvent(event);
   if (continuesPressElsewhere(*event)) return;
   // The second press of a double click: DblClick replaces its Click.
+  sink_.pressed();
   pressed_ = -2;
   swallowRelease_ = true;
   if (const int control = target(event->scenePosition()); control != kNowhere) sink_.deliver(control, Event::DblClick);

@@ -21,6 +21,8 @@ class EventSink {
   // The pointer came onto another control (-1: the screen itself). Not an
   // event of the screen's: a hint of what a click may ask for next.
   virtual void pointerOn(int /*control*/) {}
+  // A mouse button went down on the screen, before whatever click it starts.
+  virtual void pressed() {}
 };
 
 class Pictures;

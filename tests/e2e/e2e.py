@@ -9,6 +9,7 @@ import io
 import json
 import math
 import os
+import re
 import subprocess
 import time
 
@@ -98,6 +99,12 @@ def geometry(window):
     out = sh("xdotool", "getwindowgeometry", "--shell", window)
     g = dict(line.split("=") for line in out.split())
     return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+
+def stacking():
+    """The window manager's windows, bottom to top, as it lists them."""
+    out = sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
+    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
 
 
 def display_size():

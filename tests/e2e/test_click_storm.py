@@ -114,6 +114,30 @@ class ClickStorm(unittest.TestCase):
                   f"one screen or the about screen over the menu after each", file=sys.stderr)
 
 
+class StackedOver(unittest.TestCase):
+    def test_a_click_on_the_menu_stacked_over_the_about_screen_brings_that_back(self):
+        # The window manager may put the menu back over the about screen that
+        # covers it (raised by a click of its own, say): the click finds the
+        # menu, runs nothing there, and the about screen, the one that takes
+        # the clicks, comes back on top.
+        with e2e.Program() as app:
+            to_menu(app)
+            app.click_on("Form2", *EXIT_LABEL)
+            about = app.window("Form20")
+            menu = app.window("Form2")
+            self.assertTrue(e2e.poll(lambda: e2e.stacking()[-1:] == [int(about)]), "the about screen is not on top")
+            e2e.sh("xdotool", "windowraise", menu)
+            self.assertTrue(e2e.poll(lambda: e2e.stacking()[-1:] == [int(menu)]), "the menu was not raised")
+            x, y = ENTRIES["RESIDENTS"]
+            app.move_on("Form2", x, y)
+            app.move_on("Form2", x + 2, y)
+            app.click_on("Form2", x + 2, y)
+            self.assertTrue(e2e.poll(lambda: e2e.stacking()[-1:] == [int(about)], timeout=3),
+                            f"the menu stays over the about screen: {e2e.stacking()[-2:]}")
+            self.assertTrue(e2e.holds(lambda: shown() == {"Form2", "Form20"}, 1.0), shown())
+            self.assertIsNone(app.proc.poll())
+
+
 def exits_of(screens):
     """Where the way back of each shown profile is."""
     points = set()

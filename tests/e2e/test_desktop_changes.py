@@ -129,11 +129,6 @@ def active_window():
     return e2e.sh("xdotool", "getactivewindow", check=False).strip()
 
 
-def stacking():
-    out = e2e.sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
-    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
-
 class PlacesOverShows(unittest.TestCase):
     """Screens shown again and again come back where they were, whatever
     moved one in its first second or whichever window manager runs."""
@@ -155,6 +150,32 @@ class PlacesOverShows(unittest.TestCase):
                 back(app, screen)
                 seen.setdefault("Form2", []).append(e2e.geometry(app.window("Form2"))[:2])
         return seen
+
+    def replace(self, *command):
+        """Another window manager takes over from the one running."""
+        before = e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+        subprocess.Popen([*command, "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+                                 not in (before, "")), f"{command[0]} did not take over")
+
+    def test_xfwm4_on_a_narrow_primary_monitor(self):
+        # xfwm4 keeps a window on its monitor: the screens wider than the
+        # 640 px primary monitor start at its left edge, and none moves from
+        # Show to Show.
+        if not shutil.which("xfwm4"):
+            self.skipTest("xfwm4 is not installed")
+        xrandr("--setmonitor", "*left", "640/169x1080/286+0+0", "screen")
+        xrandr("--setmonitor", "right", "1280/338x1080/286+640+0", "none")
+        self.assertEqual(primary_area(), (0, 0, 640, 1080))
+        self.replace("xfwm4", "--compositor=off")
+        self.addCleanup(self.replace, "openbox", "--sm-disable")
+        with e2e.Program() as app:
+            to_menu(app)
+            seen = self.tour(app, 3)
+            self.assertIsNone(app.proc.poll())
+        for screen, places in seen.items():
+            w, h = SIZES[screen]
+            self.assertEqual(set(places), {(max((640 - w) // 2, 0), (1080 - h) // 2)}, f"{screen}: {places}")
 
     def test_a_move_in_the_first_second_is_a_place_to_keep(self):
         # A user's Alt+drag as the screen appears; a window manager that puts
@@ -187,26 +208,35 @@ class PlacesOverShows(unittest.TestCase):
         config.close()
         self.addCleanup(os.unlink, config.name)
 
-        def replace(*command):
-            before = e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-            subprocess.Popen([*command, "--replace"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.assertTrue(e2e.poll(lambda: e2e.sh("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-                                     not in (before, "")), f"{command[0]} did not take over")
-
+        centred = {screen: ((1920 - w) // 2, (1080 - h) // 2) for screen, (w, h) in SIZES.items()}
         with e2e.Program() as app:
             to_menu(app)
-            self.tour(app, 1)
-            replace("i3", "-c", config.name)
+            under_openbox_first = self.tour(app, 1)
+            self.replace("i3", "-c", config.name)
             under_i3 = self.tour(app, 3)
-            replace("openbox", "--sm-disable")
+            self.replace("openbox", "--sm-disable")
             under_openbox = self.tour(app, 3)
             self.assertIsNone(app.proc.poll())
-        # No creep: under each, a screen's last two Shows find it at the same
-        # place. (A screen that i3 or openbox moved as it took over keeps
-        # that place.)
-        for manager, seen in (("i3", under_i3), ("openbox", under_openbox)):
+        self.assertEqual({screen: set(places) for screen, places in under_openbox_first.items()},
+                         {screen: {centred[screen]} for screen in under_openbox_first})
+        # Under each window manager, every Show of a screen finds it at one
+        # place: where the rule puts it, or where it was before the window
+        # manager took over (the menu, shown then, may be moved by it as it
+        # takes over, and keeps that place). Only the first screen shown
+        # after the takeover may be off at its first Show, by the shift
+        # that the program learns from it.
+        largest_shift = 64
+        for manager, seen, before in (("i3", under_i3, under_openbox_first), ("openbox", under_openbox, under_i3)):
             for screen, places in seen.items():
-                self.assertEqual(places[-1], places[-2], f"{screen} under {manager}: {places}")
+                with self.subTest(manager=manager, screen=screen):
+                    if screen == SECTIONS[0][1]:
+                        off = [abs(a - b) for a, b in zip(places[0], places[1])]
+                        self.assertLess(max(off), largest_shift, f"{screen} under {manager}: {places}")
+                        places = places[1:]
+                    self.assertEqual(set(places), {places[0]}, f"{screen} moves under {manager}: {places}")
+                    if screen != "Form2":
+                        self.assertIn(places[0], (centred[screen], before[screen][-1]),
+                                      f"{screen} under {manager}: {places}")
 
 
 class SecondStartBringsBack(unittest.TestCase):
@@ -230,7 +260,7 @@ class SecondStartBringsBack(unittest.TestCase):
                                 f"the menu is still gone ({wm_state(menu)})")
                 self.assertEqual(wm_state(menu), "Normal")
                 self.assertTrue(e2e.poll(lambda: active_window() == menu, timeout=2), "the menu is not active")
-                self.assertEqual(stacking()[-1], int(menu), "the menu is not in front")
+                self.assertEqual(e2e.stacking()[-1], int(menu), "the menu is not in front")
                 # And it still answers.
                 open_section(first, "MULTIMEDIA", "Form19")
                 back(first, "Form19")

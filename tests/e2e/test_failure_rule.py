@@ -40,12 +40,6 @@ def hot_text(app):
 BOX_TITLE = "Kirmavo"
 
 
-def stacking():
-    """Ids of the managed windows, bottom to top."""
-    out = e2e.sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
-    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
-
 def xdo(*args):
     e2e.sh("xdotool", *map(str, args))
 
@@ -108,7 +102,7 @@ class FailureRule(unittest.TestCase):
                 self.assertFalse(seen & never, f"shown after the failing step: {seen & never}")
                 self.assertIsNone(app.proc.poll(), "ended before the user closed the report")
                 self.assertEqual(e2e.sh("xdotool", "getwindowpid", box).strip(), str(app.proc.pid))
-                self.assertEqual(stacking()[-1], int(box), "the report is behind a screen")
+                self.assertEqual(e2e.stacking()[-1], int(box), "the report is behind a screen")
                 text = report_text(box)
                 self.assertIn("Программа остановлена из-за ошибки", text)
                 self.assertIn(fault.split(":", 1)[1], text)

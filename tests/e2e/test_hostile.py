@@ -19,12 +19,6 @@ TEXT_BOXES = {"Form17": ("AFISHA", (8, 176, 809, 169)), "Form18": ("TV-SHOW", (1
 HEAD_BAND = CLOSEUP_BAND  # Form2: on the host's enlarged head, outside the spot its click arms
 
 
-def stacking():
-    """Ids of the managed windows, bottom to top."""
-    out = e2e.sh("xprop", "-root", "-notype", "_NET_CLIENT_LIST_STACKING")
-    return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
-
-
 def bus_processes():
     """Pids of every bus daemon and bus launcher on the machine."""
     out = e2e.sh("ps", "-eo", "pid=,comm=")
@@ -141,13 +135,13 @@ class SecondStart(unittest.TestCase):
             w, h = e2e.display_size()
             cover = xprobe.AboveWindow("cover", w, h)
             try:
-                e2e.poll(lambda: cover.window in stacking() and
-                         stacking().index(cover.window) > stacking().index(menu))
-                self.assertGreater(stacking().index(cover.window), stacking().index(menu))
+                e2e.poll(lambda: cover.window in e2e.stacking() and
+                         e2e.stacking().index(cover.window) > e2e.stacking().index(menu))
+                self.assertGreater(e2e.stacking().index(cover.window), e2e.stacking().index(menu))
                 with e2e.Program() as second:
                     status = second.wait_exit(5)
                     self.assertEqual(status, 0, second.stderr())
-                self.assertTrue(e2e.poll(lambda: stacking().index(menu) > stacking().index(cover.window)),
+                self.assertTrue(e2e.poll(lambda: e2e.stacking().index(menu) > e2e.stacking().index(cover.window)),
                                 "the running presentation did not come to the front")
             finally:
                 cover.close()
