@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <climits>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "screens/drawntext.h"
 #include "screens/screens.h"
@@ -475,6 +477,32 @@ class AccessibilityTest : public QObject {
     const bool pressable = entry->actionInterface() &&
                            entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
     QCOMPARE(pressable, opens != 0);
+  }
+
+  // A control's interface lives no longer than its screen: a screen reader
+  // that asks by an old id after the screen went gets nothing, never an
+  // interface over a screen that is gone. (Each call also checks the screen,
+  // for the moment between the two.)
+  void noControlOutlivesItsScreen() {
+    struct : ui::EventSink {
+      void deliver(int, ui::Event) override {}
+      void closeRequested() override {}
+      void firstPainted() override {}
+    } sink;
+    ui::Pictures pictures;
+    const ui::ScreenDef &def = screens::definition(Form20);
+    const ui::ScreenState state(def);
+    auto screen = std::make_unique<ui::ScreenWidget>(def, state, sink, pictures);
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(screen.get());
+    QVERIFY(frame && frame->childCount() > 0);
+    std::vector<QAccessible::Id> ids;
+    for (int i = 0; i < frame->childCount(); ++i) {
+      QAccessibleInterface *child = frame->child(i);
+      QVERIFY(child->role() != QAccessible::NoRole);
+      ids.push_back(QAccessible::uniqueId(child));
+    }
+    screen.reset();
+    for (QAccessible::Id id : ids) QVERIFY2(!QAccessible::accessibleInterface(id), QByteArray::number(id));
   }
 
   // The multimedia screen's view buttons say which view is shown. (That the
