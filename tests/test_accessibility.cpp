@@ -39,6 +39,19 @@ QAccessibleInterface *childNamed(QAccessibleInterface *screen, const QString &na
   return nullptr;
 }
 
+// A screen on its own, outside any shell: what it reports goes nowhere.
+struct LoneScreen {
+  struct : ui::EventSink {
+    void deliver(int, ui::Event) override {}
+    void closeRequested() override {}
+    void firstPainted() override {}
+  } sink;
+  ui::Pictures pictures;
+  const ui::ScreenState state;
+  ui::ScreenWidget widget;
+  explicit LoneScreen(const ui::ScreenDef &def) : state(def), widget(def, state, sink, pictures) {}
+};
+
 QJsonDocument sourceText(const char *name) {
   QFile file(QStringLiteral(KIRMAVO_SOURCE_DIR "/assets/texts/") + QLatin1String(name));
   if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", name);
@@ -464,15 +477,9 @@ class AccessibilityTest : public QObject {
 
     QCOMPARE(int(ui::opensOnClick(def, "Entry").value_or(FormId(0))), opens);
 
-    struct : ui::EventSink {
-      void deliver(int, ui::Event) override {}
-      void closeRequested() override {}
-      void firstPainted() override {}
-    } sink;
-    ui::Pictures pictures;
-    const ui::ScreenState state(def);
-    ui::ScreenWidget screen(def, state, sink, pictures);
-    QAccessibleInterface *entry = childNamed(QAccessible::queryAccessibleInterface(&screen), QStringLiteral("Entry"));
+    LoneScreen screen(def);
+    QAccessibleInterface *entry =
+        childNamed(QAccessible::queryAccessibleInterface(&screen.widget), QStringLiteral("Entry"));
     QVERIFY(entry);
     const bool pressable = entry->actionInterface() &&
                            entry->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
@@ -484,16 +491,8 @@ class AccessibilityTest : public QObject {
   // interface over a screen that is gone. (Each call also checks the screen,
   // for the moment between the two.)
   void noControlOutlivesItsScreen() {
-    struct : ui::EventSink {
-      void deliver(int, ui::Event) override {}
-      void closeRequested() override {}
-      void firstPainted() override {}
-    } sink;
-    ui::Pictures pictures;
-    const ui::ScreenDef &def = screens::definition(Form20);
-    const ui::ScreenState state(def);
-    auto screen = std::make_unique<ui::ScreenWidget>(def, state, sink, pictures);
-    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(screen.get());
+    auto screen = std::make_unique<LoneScreen>(screens::definition(Form20));
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&screen->widget);
     QVERIFY(frame && frame->childCount() > 0);
     std::vector<QAccessible::Id> ids;
     for (int i = 0; i < frame->childCount(); ++i) {
