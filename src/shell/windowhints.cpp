@@ -139,9 +139,9 @@ void activateForUser(QWidget &window) {
 std::string windowManagerName() {
   xcb_connection_t *connection = x11Connection();
   if (!connection) return {};
-  const auto property = [connection](xcb_window_t window, const char *name, xcb_atom_t type, std::uint32_t length) {
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, internAtom(connection, name), type, 0, length), nullptr);
+  const auto property = [connection](xcb_window_t window, xcb_atom_t name, xcb_atom_t type, std::uint32_t length) {
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length), nullptr);
     std::string value;
     if (reply && reply->type == type)
       value.assign(static_cast<const char *>(xcb_get_property_value(reply)),
@@ -150,11 +150,16 @@ std::string windowManagerName() {
     return value;
   };
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const std::string check = property(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1);
+  // Asked at every Hide: the atoms, which stay what they are for the
+  // connection's life, are looked up once.
+  static const xcb_atom_t supportingCheck = internAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+  static const xcb_atom_t wmName = internAtom(connection, "_NET_WM_NAME");
+  static const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
+  const std::string check = property(root, supportingCheck, XCB_ATOM_WINDOW, 1);
   if (check.size() != sizeof(xcb_window_t)) return {};
   xcb_window_t wm;
   std::memcpy(&wm, check.data(), sizeof wm);
-  return property(wm, "_NET_WM_NAME", internAtom(connection, "UTF8_STRING"), 64);
+  return property(wm, wmName, utf8, 64);
 }
 
 std::uint32_t motifHintsAtom() {
