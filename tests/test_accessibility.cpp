@@ -447,6 +447,55 @@ class AccessibilityTest : public QObject {
     QCOMPARE(directory.focusedControl(), left);
   }
 
+  // A profile opens on its story, where Tab stops as at a text box; the
+  // arrows read on from any control to the next one read and back, so that
+  // every line and picture is reached from the keyboard.
+  void aStoryIsATabStopAndTheArrowsReadOn() {
+    QAccessible::setActive(true);
+    ui::screenReaderRunning(true);
+    auto cleanup = qScopeGuard([] {
+      ui::screenReaderRunning(false);
+      QAccessible::setActive(false);
+    });
+    Harness h;
+    h.shell.start();
+    for (const QJsonValue &r : sourceText("residents.json").array()) {
+      const FormId id = FormId(r[QLatin1String("form")].toInt());
+      const QJsonValue bio = r[QLatin1String("bio")];
+      const QString story = bio.isString() ? bio.toString() : strings(bio).front();  // the chief's is one label
+      ui::ScreenWidget &w = h.open(id).widget();
+      const auto focused = [&w] { return w.definition().controls.at(std::size_t(w.focusedControl())); };
+      QVERIFY2(QTest::qWaitFor([&] { return w.focusedControl() >= 0; }), qPrintable(story));
+      QCOMPARE(ui::qstr(focused().caption), story);
+      QTest::keyClick(&w, Qt::Key_Up);
+      if (id != Form4) QCOMPARE(ui::qstr(focused().caption), r[QLatin1String("caption")].toString());  // the name
+      QTest::keyClick(&w, Qt::Key_Down);
+      QCOMPARE(ui::qstr(focused().caption), story);
+      // Down goes through every line read, in order, to the button and round.
+      const std::vector<int> order = ui::readingOrder(w);
+      QVERIFY(order.size() >= 3);
+      const auto start = std::find(order.begin(), order.end(), w.focusedControl());
+      for (std::size_t k = 1; k <= order.size(); ++k) {
+        QTest::keyClick(&w, Qt::Key_Down);
+        QCOMPARE(w.focusedControl(), order[(std::size_t(start - order.begin()) + k) % order.size()]);
+      }
+      // Tab: the story, then the way back.
+      QTest::keyClick(&w, Qt::Key_Tab);
+      QCOMPARE(focused().accessibleName, "Все резиденты");
+      QTest::keyClick(&w, Qt::Key_Tab);
+      QCOMPARE(ui::qstr(focused().caption), story);
+      // From the line above the story, where the arrows left it, Tab goes on
+      // to the story.
+      QTest::keyClick(&w, Qt::Key_Up);
+      QTest::keyClick(&w, Qt::Key_Tab);
+      QCOMPARE(ui::qstr(focused().caption), story);
+      QTest::keyClick(&w, Qt::Key_Return);  // reading is no press
+      QCoreApplication::sendPostedEvents();
+      QVERIFY(h.shown(id));
+      h.shell.run([&] { h.shell.hide(id); });
+    }
+  }
+
   // A control's twin takes its click, whichever of the two has a handler of
   // its own: the screen got ready while the pointer is on the control and the
   // press a screen reader is offered both follow the twin.
@@ -465,7 +514,7 @@ class AccessibilityTest : public QObject {
     QFETCH(bool, controlHandles);
     QFETCH(bool, twinHandles);
     QFETCH(int, opens);
-    ui::ScreenDef def{.id = Form2, .name = "Form2", .width = 3000, .height = 3000};
+    ui::ScreenDef def{.id = Form2, .name = "Form2", .width = 3000, .height = 3000, .controls = {}, .handlers = {}};
     def.controls = {
         {.name = "Twin", .kind = ui::Kind::Image, .rect = {0, 0, 1500, 1500}, .visible = false,
          .role = ui::Role::Hidden},
@@ -517,6 +566,7 @@ class AccessibilityTest : public QObject {
     };
     QVERIFY(checked(jokes));
     QVERIFY(!checked(wallpapers));
+    QCOMPARE(childNamed(screen, wallpapers)->role(), QAccessible::RadioButton);  // one of a set
     struct Step {
       QString press, selected, other;
     };

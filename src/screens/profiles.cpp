@@ -71,7 +71,7 @@ ScreenDef makeChiefProfile() {
           allResidents("Image5", {360, 5160, 1635, 285}, 7, "form4-button.gif"),
           {.name = "Label1", .kind = Kind::Label, .rect = {2400, 4920, 9255, 615}, .caption = chiefBiography(),
            .foreColor = kWhite, .alignment = Alignment::Centre, .role = Role::Text,
-           .accessibleDescription = "Биография шефа", .readingOrder = 6},
+           .accessibleDescription = "Биография шефа", .readingOrder = 6, .tabStop = true},
           {.name = "Label2", .kind = Kind::Label, .rect = {-120, 720, 2655, 495}, .caption = residentName(Form4),
            .foreColor = kLightYellow, .font = bold(13.5), .alignment = Alignment::Centre,
            .role = Role::Text, .accessibleDescription = "Имя резидента", .readingOrder = 2},
@@ -100,9 +100,15 @@ ScreenDef makeChiefProfile() {
 }
 
 // The page reads as it shows: the heading, the name and the story line by
-// line as drawn, then the button.
+// line as drawn, then the button. The story starts on the line after the
+// name, where the keyboard stops first.
 ScreenDef makePage(const Page &page) {
   std::vector<Control> drawn = drawnText(page.picture, {0, 0}, 1);
+  const auto name = std::find_if(drawn.begin(), drawn.end(),
+                                 [&page](const Control &c) { return c.caption == residentName(page.id); });
+  if (name == drawn.end() || name + 1 == drawn.end())
+    throw std::logic_error("no story under the name on " + std::string(page.picture));
+  (name + 1)->tabStop = true;
   const int afterDrawn = int(drawn.size()) + 1;
   return {
       .id = page.id,

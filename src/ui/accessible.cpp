@@ -185,8 +185,8 @@ class ControlAccessible final : public LeafAccessible,
   QAccessible::Role role() const override {
     if (!screen_) return QAccessible::NoRole;
     switch (control_ < 0 ? Role::Picture : row().role) {
-      case Role::Button:
-        return QAccessible::Button;
+      case Role::Button:  // one that chooses among views is one of a set
+        return row().selects.empty() ? QAccessible::Button : QAccessible::RadioButton;
       case Role::Text:
         return QAccessible::StaticText;
       default:
@@ -205,7 +205,7 @@ class ControlAccessible final : public LeafAccessible,
       s.checkable = true;
       s.checked = showing(*screen_, row().selects);  // its view is shown
     }
-    if (control_ >= 0 && keyboardActive() && !clickedBy(screen_->definition(), row()).empty()) {
+    if (control_ >= 0 && keyboardActive()) {  // the arrows reach every control that reads
       s.focusable = true;
       s.focused = screen_->hasFocus() && screen_->focusedControl() == control_;
     }
@@ -758,20 +758,34 @@ bool keyboardActive() {
   return installed && readerRunning && (bridgeActive || QAccessible::isActive());
 }
 
-std::vector<int> focusOrder(const ScreenWidget &screen) {
+namespace {
+
+// The shown controls that pass, in reading order.
+template <typename Keep>
+std::vector<int> inReadingOrder(const ScreenWidget &screen, Keep keep) {
   std::vector<int> order;
   if (!keyboardActive()) return order;
   const ScreenDef &def = screen.definition();
-  for (std::size_t i = 0; i < def.controls.size(); ++i) {
-    const Control &row = def.controls[i];
-    if (!screen.state().visible[i]) continue;
-    if (row.role == Role::TextBox || (row.role == Role::Button && !clickedBy(def, row).empty()))
-      order.push_back(int(i));
-  }
+  for (std::size_t i = 0; i < def.controls.size(); ++i)
+    if (screen.state().visible[i] && keep(def, def.controls[i])) order.push_back(int(i));
   std::stable_sort(order.begin(), order.end(), [&def](int a, int b) {
     return def.controls[std::size_t(a)].readingOrder < def.controls[std::size_t(b)].readingOrder;
   });
   return order;
+}
+
+}  // namespace
+
+std::vector<int> focusOrder(const ScreenWidget &screen) {
+  return inReadingOrder(screen, [](const ScreenDef &def, const Control &row) {
+    return row.role == Role::TextBox || row.tabStop || (row.role == Role::Button && !clickedBy(def, row).empty());
+  });
+}
+
+std::vector<int> readingOrder(const ScreenWidget &screen) {
+  return inReadingOrder(screen, [](const ScreenDef &, const Control &row) {
+    return row.role != Role::Unset && row.role != Role::Hidden;
+  });
 }
 
 bool isTextBox(const ScreenWidget &screen, int control) {

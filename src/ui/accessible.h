@@ -28,9 +28,14 @@ void screenReaderRunning(bool running);
 // The keyboard drives the screens only while a screen reader runs and the
 // platform's bridge to it is active; otherwise no key does anything.
 bool keyboardActive();
-// The shown controls that take the keyboard focus, in reading order: those
-// that take a click, and the text boxes. Empty while the keyboard is off.
+// The shown controls that Tab stops at, in reading order: those that take a
+// click, the text boxes and the first line of each story. Empty while the
+// keyboard is off.
 std::vector<int> focusOrder(const ScreenWidget &screen);
+// Every shown control a screen reader reads, in reading order: the up and
+// down arrows move the focus through them one by one, so that every text,
+// picture and button is read where it stands. Empty while the keyboard is off.
+std::vector<int> readingOrder(const ScreenWidget &screen);
 bool isTextBox(const ScreenWidget &screen, int control);
 // Return or Space on the focused control: what the press action does.
 void pressFocused(ScreenWidget &screen, int control);

@@ -140,6 +140,9 @@ struct Control {
   // A button that chooses a view: selected while this control, the view, is
   // shown; the screen reader hears which view is chosen.
   std::string_view selects{};
+  // The first line of a story told in several lines (a resident's): Tab
+  // stops there as at a text box, and the arrows read on line by line.
+  bool tabStop = false;
   // What the control does once another control is shown, as a screen reader
   // describes it then (the logo, once the sobriety test is passed).
   struct {

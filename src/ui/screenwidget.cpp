@@ -354,6 +354,14 @@ bool ScreenWidget::focusNextPrevChild(bool next) {
   if (order.empty()) return true;
   auto at = std::find(order.begin(), order.end(), focus_);
   std::ptrdiff_t i = at == order.end() ? (next ? -1 : 0) : at - order.begin();
+  if (at == order.end() && focus_ >= 0) {
+    // The arrows left the focus between two stops: Tab goes on from there.
+    const int reading = def_.controls[std::size_t(focus_)].readingOrder;
+    const auto after = std::find_if(order.begin(), order.end(), [this, reading](int c) {
+      return def_.controls[std::size_t(c)].readingOrder > reading;
+    });
+    i = (after - order.begin()) - (next ? 1 : 0);
+  }
   const auto n = std::ptrdiff_t(order.size());
   i = ((i + (next ? 1 : -1)) % n + n) % n;
   if (order[std::size_t(i)] != focus_ || !hasFocus()) moveFocus(order[std::size_t(i)]);
@@ -361,10 +369,32 @@ bool ScreenWidget::focusNextPrevChild(bool next) {
 }
 
 void ScreenWidget::keyPressEvent(QKeyEvent *event) {
-  const bool pressKey =
-      event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
-  if (!keyboardActive() || !pressKey || event->isAutoRepeat() || focus_ < 0) return QWidget::keyPressEvent(event);
-  pressFocused(*this, focus_);
+  if (!keyboardActive() || focus_ < 0) return QWidget::keyPressEvent(event);
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) pressFocused(*this, focus_);
+      return;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+      if (plain) return readOn(event->key() == Qt::Key_Down);
+      return QWidget::keyPressEvent(event);
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+}
+
+// The arrows go from the focused control to the next one read, or the one
+// before, round from the last to the first as Tab does.
+void ScreenWidget::readOn(bool forward) {
+  const std::vector<int> order = readingOrder(*this);
+  const auto at = std::find(order.begin(), order.end(), focus_);
+  if (at == order.end()) return;
+  const auto n = std::ptrdiff_t(order.size());
+  const std::ptrdiff_t i = ((at - order.begin()) + (forward ? 1 : -1) + n) % n;
+  moveFocus(order[std::size_t(i)]);
 }
 
 bool ScreenWidget::continuesPressElsewhere(const QMouseEvent &event) {

@@ -73,6 +73,7 @@ class ScreenWidget : public QWidget {
   void focusInEvent(QFocusEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool focusNextPrevChild(bool next) override;
+  void readOn(bool forward);
 
  private:
   static constexpr int kNowhere = -2;  // in the window, beyond the screen's rectangle

@@ -28,7 +28,7 @@ def said(form, control):
     return TABLES[form]["read"][control]
 
 
-BUTTON, IMAGE, LABEL, TEXT = "push button", "image", "label", "text"
+BUTTON, IMAGE, LABEL, TEXT, RADIO = "push button", "image", "label", "text", "radio button"
 PRESS = ["Press"]
 BACK = (BUTTON, said("Form17", "Image1"), PRESS)
 ALL_RESIDENTS = (BUTTON, said("Form4", "Image5"), PRESS)
@@ -89,7 +89,7 @@ TREES = {
               drawn("form18-man.jpg") + [(IMAGE, said("Form18", "Image2"), [])] +
               drawn("form18-woman.jpg") + [(IMAGE, said("Form18", "Image3"), [])] +
               [BACK, (TEXT, said("Form18", "Text47"), ["SetFocus"])],
-    "Form19": [(BUTTON, JOKES_BUTTON, PRESS), (BUTTON, WALLPAPERS_BUTTON, PRESS), BACK, JOKES],
+    "Form19": [(RADIO, JOKES_BUTTON, PRESS), (RADIO, WALLPAPERS_BUTTON, PRESS), BACK, JOKES],
     "Form20": drawn("form20-collage.jpg") + [(LABEL, "www.vostrel.ru", []),
                (LABEL, "Комментарии, идеи или ошибки в программе также писать...", []), BACK,
                (BUTTON, "E X I T", PRESS), (IMAGE, TABLES["Form20"]["picture"], [])],

@@ -16,6 +16,7 @@ from test_accessibility import (DIRECTORY_ORDER, DRAWN, ENTRIES, FIRST_WARNING, 
 TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "texts")
 NEW_SECTIONS = f"Новые кнопки: {', '.join(e[1] for e in ENTRIES)}."
 BACK = "Назад в главное меню"
+CHIEFS_STORY = "^Шеф.{1,3}капитан резидентов"
 ALL_RESIDENTS = "Все резиденты"
 
 
@@ -121,10 +122,26 @@ class WithOrca(unittest.TestCase):
             with self.subTest(profile=n):
                 if i:
                     self.press("Tab", {"Form3"}, phrase(RESIDENTS[n]))
-                self.press("Return", {f"Form{n}"}, self.screen(f"Form{n}"), phrase(ALL_RESIDENTS))
+                # The page opens on its story: the chief's label, or the line
+                # drawn under the name.
+                if n == 4:
+                    self.press("Return", {"Form4"}, self.screen("Form4"), CHIEFS_STORY)
+                    self.press("Tab", {"Form4"}, phrase(ALL_RESIDENTS))
+                    self.press("Return", {"Form3"}, self.screen("Form3"), phrase(RESIDENTS[n]))
+                    continue
+                lines = self.drawn(f"form{n}-page.jpg")
+                story = lines.index(RESIDENTS[n]) + 1
+                self.press("Return", {f"Form{n}"}, self.screen(f"Form{n}"), phrase(lines[story]))
                 if not i:
-                    # The page's drawn words, line by line from the top.
-                    self.review_lines({f"Form{n}"}, *self.drawn(f"form{n}-page.jpg"))
+                    # The arrows read on, line by line, and back up to the name.
+                    self.press("Down", {f"Form{n}"}, phrase(lines[story + 1]))
+                    self.press("Down", {f"Form{n}"}, phrase(lines[story + 2]))
+                    self.press("Up Up Up", {f"Form{n}"}, phrase(RESIDENTS[n]))
+                    # Flat review: the page's drawn words, line by line from the top.
+                    self.review_lines({f"Form{n}"}, *lines)
+                    # Tab goes on from where the arrows left the focus.
+                    self.press("Tab", {f"Form{n}"}, phrase(lines[story]))
+                self.press("Tab", {f"Form{n}"}, phrase(ALL_RESIDENTS))
                 self.press("Return", {"Form3"}, self.screen("Form3"), phrase(RESIDENTS[n]))
         # The back arrow comes after the last name. Back on the menu, the
         # focus is on the entry the user came from, and the host's reply,
@@ -155,6 +172,8 @@ class WithOrca(unittest.TestCase):
         self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
         self.press("Tab", {"Form19"}, phrase("Обои"))
         self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
+        # Where am I: the button says it is the chosen one of its set.
+        self.press("KP_Enter", {"Form19"}, "^Обои (переключатель|radio button)", "^(выбран|selected)")
         # The caption is read line by line, as it is drawn.
         self.review_lines({"Form19"}, "Обои для рабочего стола", "в трёх размерах", "Шесть обоев для рабочего стола")
         self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
