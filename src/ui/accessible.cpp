@@ -711,12 +711,26 @@ bool readerRunning = false;  // as the accessibility bus (or a test) last told i
 
 // The screens in sight take the keyboard or give it back as the keyboard
 // turns on or off.
+// A screen reader that has just come learns which screen is active first:
+// the window manager's news of it may have gone out before the bridge knew
+// anyone listened, and the screen reader then would not name the screen.
 void keyboardChanged() {
   const bool on = keyboardActive();
   for (QWidget *w : QApplication::topLevelWidgets())
     if (auto *screen = qobject_cast<ScreenWidget *>(w); screen && screen->isVisible())
-      QMetaObject::invokeMethod(screen, on ? &ScreenWidget::takeKeyboard : &ScreenWidget::giveBackKeyboard,
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          screen,
+          [screen, on] {
+            if (!on) return screen->giveBackKeyboard();
+            if (screen->isActiveWindow() && screen->isVisible()) {
+              QAccessible::State active;
+              active.active = true;
+              QAccessibleStateChangeEvent event(screen, active);
+              QAccessible::updateAccessibility(&event);
+            }
+            screen->takeKeyboard();
+          },
+          Qt::QueuedConnection);
 }
 
 // The bridge turns on a moment after the start, or once the desktop's flags
