@@ -134,8 +134,9 @@ class Orca:
 
     def spoken(self):
         """Everything spoken since the last call to mark()."""
-        # Each line: the text in quotes, then the voice it was spoken with.
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", self._text(self.read), re.S)
+        # Each line: the text in quotes, then the voice it was spoken with,
+        # or nothing more (what say-all reads).
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'(?:\s?[\[{]|$)", self._text(self.read), re.S | re.M)
 
     def languages(self):
         """The languages Orca asked its voices for since the last call to mark()."""

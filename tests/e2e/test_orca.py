@@ -126,6 +126,8 @@ class WithOrca(unittest.TestCase):
                 # drawn under the name.
                 if n == 4:
                     self.press("Return", {"Form4"}, self.screen("Form4"), CHIEFS_STORY)
+                    # Say-all reads the story on to its end.
+                    self.press("KP_Add", {"Form4"}, phrase("Шутит строго по уставу."))
                     self.press("Tab", {"Form4"}, phrase(ALL_RESIDENTS))
                     self.press("Return", {"Form3"}, self.screen("Form3"), phrase(RESIDENTS[n]))
                     continue
