@@ -101,6 +101,21 @@ bool reviewed(const QRect &line, const QRect &window) {
   return !line.isNull() && line.adjusted(0, 0, 1, 1).intersects(window.adjusted(0, 0, 1, 1));
 }
 
+// A screen reader runs, over the platform's bridge, for as long as this
+// lives: the keyboard drives the screens.
+struct ScreenReaderOn {
+  ScreenReaderOn() {
+    QAccessible::setActive(true);
+    ui::screenReaderRunning(true);
+  }
+  ~ScreenReaderOn() {
+    ui::screenReaderRunning(false);
+    QAccessible::setActive(false);
+  }
+  ScreenReaderOn(const ScreenReaderOn &) = delete;
+  ScreenReaderOn &operator=(const ScreenReaderOn &) = delete;
+};
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -417,12 +432,7 @@ class AccessibilityTest : public QObject {
   // Back on a screen, the focus is where the user left it: on the name that
   // opened the profile, not on the directory's first name.
   void theFocusComesBackWhereTheUserLeftIt() {
-    QAccessible::setActive(true);
-    ui::screenReaderRunning(true);
-    auto cleanup = qScopeGuard([] {
-      ui::screenReaderRunning(false);
-      QAccessible::setActive(false);
-    });
+    const ScreenReaderOn reader;
     Harness h;
     h.shell.start();
     ui::ScreenWidget &directory = h.open(Form3).widget();
@@ -451,12 +461,7 @@ class AccessibilityTest : public QObject {
   // arrows read on from any control to the next one read and back, so that
   // every line and picture is reached from the keyboard.
   void aStoryIsATabStopAndTheArrowsReadOn() {
-    QAccessible::setActive(true);
-    ui::screenReaderRunning(true);
-    auto cleanup = qScopeGuard([] {
-      ui::screenReaderRunning(false);
-      QAccessible::setActive(false);
-    });
+    const ScreenReaderOn reader;
     Harness h;
     h.shell.start();
     for (const QJsonValue &r : sourceText("residents.json").array()) {
@@ -701,12 +706,7 @@ class AccessibilityTest : public QObject {
   void aSecondPressOnTheScreenJustOpenedIsNoClick() {
     Harness h;
     h.shell.start();
-    QAccessible::setActive(true);
-    ui::screenReaderRunning(true);
-    auto cleanup = qScopeGuard([] {
-      ui::screenReaderRunning(false);
-      QAccessible::setActive(false);
-    });
+    const ScreenReaderOn reader;
     Form &splash = h.form(Form1);
     const auto click = [](QWidget &w, QPoint at, ulong time) {
       for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
