@@ -126,12 +126,12 @@ def read(frame):
 
 
 def assert_no_key_acts(test, form, control, mouse):
-    """On a shown screen whose first control takes a press, Return, Space and
-    Tab do nothing: what the mouse does after them, mouse(), is what happens
+    """On a shown screen whose first control takes a press, Return, Space,
+    Tab and the arrows do nothing: what the mouse does after them, mouse(), is what happens
     there first (it changes the tree), and no control has or takes the
     keyboard focus."""
     before = read(test.frame(form))
-    e2e.sh("xdotool", "key", "Return", "space", "Tab", "Return")
+    e2e.sh("xdotool", "key", "Return", "space", "Tab", "Down", "Up", "Return")
     mouse()
     test.assertTrue(e2e.poll(lambda: NAMES[form] not in test.showing_frames() or read(test.frame(form)) != before, 5),
                     f"the mouse changed nothing on {form}")
