@@ -112,6 +112,10 @@ void ScreenReaderWatch::askFlags() {
   if (QAccessible::isActive()) return;  // the bridge is on, for good
   QDBusMessage get = QDBusMessage::createMethodCall(kLauncher, kLauncherPath, kProperties, QStringLiteral("GetAll"));
   get << kStatus;
+  // Asked only if it runs: the session bus would otherwise start the
+  // accessibility bus for us, on a desktop where nobody asked for it, and
+  // leave it running after we end.
+  get.setAutoStartService(false);
   QDBusConnection::sessionBus().callWithCallback(get, this, SLOT(flagsRead(QDBusMessage)));
 }
 
