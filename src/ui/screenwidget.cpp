@@ -126,10 +126,10 @@ QPlainTextEdit *ScreenWidget::textBox(int control) const {
 
 void ScreenWidget::controlChanged(int control) {
   accessibleControlChanged(*this, control);
-  // A focused control that goes away hands the focus on to the next.
+  // A focused control that goes away hands the focus on to the next stop.
   if (control == focus_ && !state_.visible[std::size_t(control)]) {
-    std::vector<int> order = focusOrder(*this);
-    auto next = std::find_if(order.begin(), order.end(), [control](int c) { return c > control; });
+    const std::vector<int> order = focusOrder(*this);
+    const auto next = firstStopAfter(order, control);
     moveFocus(order.empty() ? -1 : next != order.end() ? *next : order.front());
   }
   const Control &c = def_.controls.at(std::size_t(control));
@@ -348,20 +348,20 @@ void ScreenWidget::moveFocus(int control) {
       Qt::QueuedConnection);
 }
 
+std::vector<int>::const_iterator ScreenWidget::firstStopAfter(const std::vector<int> &stops, int control) const {
+  const int reading = def_.controls.at(std::size_t(control)).readingOrder;
+  return std::find_if(stops.begin(), stops.end(),
+                      [this, reading](int c) { return def_.controls[std::size_t(c)].readingOrder > reading; });
+}
+
 bool ScreenWidget::focusNextPrevChild(bool next) {
   if (!keyboardActive()) return QWidget::focusNextPrevChild(next);
   const std::vector<int> order = focusOrder(*this);
   if (order.empty()) return true;
   auto at = std::find(order.begin(), order.end(), focus_);
   std::ptrdiff_t i = at == order.end() ? (next ? -1 : 0) : at - order.begin();
-  if (at == order.end() && focus_ >= 0) {
-    // The arrows left the focus between two stops: Tab goes on from there.
-    const int reading = def_.controls[std::size_t(focus_)].readingOrder;
-    const auto after = std::find_if(order.begin(), order.end(), [this, reading](int c) {
-      return def_.controls[std::size_t(c)].readingOrder > reading;
-    });
-    i = (after - order.begin()) - (next ? 1 : 0);
-  }
+  // The arrows left the focus between two stops: Tab goes on from there.
+  if (at == order.end() && focus_ >= 0) i = (firstStopAfter(order, focus_) - order.begin()) - (next ? 1 : 0);
   const auto n = std::ptrdiff_t(order.size());
   i = ((i + (next ? 1 : -1)) % n + n) % n;
   if (order[std::size_t(i)] != focus_ || !hasFocus()) moveFocus(order[std::size_t(i)]);

@@ -74,6 +74,8 @@ class ScreenWidget : public QWidget {
   void keyPressEvent(QKeyEvent *event) override;
   bool focusNextPrevChild(bool next) override;
   void readOn(bool forward);
+  // The first of the Tab stops that reads after a control.
+  std::vector<int>::const_iterator firstStopAfter(const std::vector<int> &stops, int control) const;
 
  private:
   static constexpr int kNowhere = -2;  // in the window, beyond the screen's rectangle
