@@ -58,6 +58,8 @@ class BusComesLater(unittest.TestCase):
         self.start_bus()
         orca = screenreader.Orca(self.work)
         self.addCleanup(orca.close)
+        if os.environ.get("KIRMAVO_ORCA_LOG"):
+            self.addCleanup(shutil.copy, orca.log, os.environ["KIRMAVO_ORCA_LOG"])
         for text in (NAMES["Form1"], said("Form1", "Label1")):
             self.assertTrue(orca.wait_spoken("^" + re.escape(text), 15),
                             f"Orca did not say {text!r}; it said: {orca.spoken()}")

@@ -42,6 +42,16 @@ def clicks(points):
     e2e.sh("xdotool", *args)
 
 
+def caught_up(timeout=5):
+    """Waits until the program has handled the burst: one screen shown, the
+    same a quarter of a second later (the first screen that shows alone may
+    still have a click of the burst on its way); whether it came."""
+    def steady():
+        now = shown()
+        return len(now) == 1 and e2e.holds(lambda: shown() == now, 0.25)
+    return e2e.poll(steady, timeout)
+
+
 class ClickStorm(unittest.TestCase):
     def test_one_screen_after_every_burst(self):
         rng = random.Random(int(os.environ.get("KIRMAVO_STORM_SEED", "28")))
@@ -69,7 +79,7 @@ class ClickStorm(unittest.TestCase):
                 sent += len(points)
                 # The storm's screens never settle before the next: this only
                 # waits for the program to catch up with the clicks.
-                ok = e2e.poll(lambda: len(shown()) == 1, timeout=3)
+                ok = caught_up()
                 now = shown()
                 self.assertTrue(ok and now <= GROUP, f"burst {burst}: shown {sorted(now)} after {points}")
                 self.assertIsNone(app.proc.poll(), "the program ended")
@@ -142,7 +152,10 @@ def exits_of(screens):
     """Where the way back of each shown profile is."""
     points = set()
     for name in screens - {"Form3"}:
-        x, y, _, h = e2e.geometry(e2e.visible_window(name))
+        window = e2e.visible_window(name)
+        if window is None:
+            continue  # gone already: a click of the burst was still on its way
+        x, y, _, h = e2e.geometry(window)
         points.add((x + EXIT_FROM_BOTTOM[0], y + h + EXIT_FROM_BOTTOM[1]))
     return points
 

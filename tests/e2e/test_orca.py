@@ -25,6 +25,12 @@ def phrase(text):
     return "^" + re.escape(text)
 
 
+def radio(selected):
+    """A radio button's state and role, as Orca says them in Russian or English."""
+    return "^(не выбрано|not selected) (переключатель|radio button)" if not selected else \
+        "^(выбрано|selected) (переключатель|radio button)"
+
+
 def notice(text):
     """A notification that Orca spoke, in its Russian or its English words."""
     return "(уведомление|notification) " + re.escape(text)
@@ -171,8 +177,11 @@ class WithOrca(unittest.TestCase):
 
         # Multimedia: both views.
         self.press("shift+Tab", {"Form2"}, phrase("Мультимедиа"))
-        self.press("Return", {"Form19"}, self.screen("Form19"), phrase("Шуточные новости"))
-        self.press("Tab", {"Form19"}, phrase("Обои"))
+        # The view buttons are a set of two, the one shown selected (the
+        # screen's description starts with the same words: the button's name
+        # is said alone, then its state).
+        self.press("Return", {"Form19"}, self.screen("Form19"), "^Шуточные новости\\.$", radio(True))
+        self.press("Tab", {"Form19"}, "^Обои\\.$", radio(False))
         self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
         # Where am I: the button says it is the chosen one of its set.
         self.press("KP_Enter", {"Form19"}, "^Обои (переключатель|radio button)", "^(выбран|selected)")
