@@ -710,10 +710,10 @@ bool bridgeActive = false;   // as the platform (or a test) last announced it
 bool readerRunning = false;  // as the accessibility bus (or a test) last told it
 
 // The screens in sight take the keyboard or give it back as the keyboard
-// turns on or off.
-// A screen reader that has just come learns which screen is active first:
-// the window manager's news of it may have gone out before the bridge knew
-// anyone listened, and the screen reader then would not name the screen.
+// turns on or off. A screen reader that has just come first learns which
+// screen is active: the window manager's news of it may have gone out before
+// the bridge knew anyone listened, and the screen reader would then not name
+// the screen.
 void keyboardChanged() {
   const bool on = keyboardActive();
   for (QWidget *w : QApplication::topLevelWidgets())

@@ -380,7 +380,7 @@ void ScreenWidget::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Down:
     case Qt::Key_Up:
       if (plain) return readOn(event->key() == Qt::Key_Down);
-      return QWidget::keyPressEvent(event);
+      [[fallthrough]];
     default:
       return QWidget::keyPressEvent(event);
   }

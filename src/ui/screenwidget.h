@@ -73,9 +73,6 @@ class ScreenWidget : public QWidget {
   void focusInEvent(QFocusEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool focusNextPrevChild(bool next) override;
-  void readOn(bool forward);
-  // The first of the Tab stops that reads after a control.
-  std::vector<int>::const_iterator firstStopAfter(const std::vector<int> &stops, int control) const;
 
  private:
   static constexpr int kNowhere = -2;  // in the window, beyond the screen's rectangle
@@ -84,6 +81,11 @@ class ScreenWidget : public QWidget {
   void paintControl(QPainter &painter, const Control &control, int index);
   void rehearse(QPaintDevice &target);
   void moveFocus(int control);
+  // The Down and Up arrows: the focus to the next control read, or the one
+  // before.
+  void readOn(bool forward);
+  // The first of the Tab stops that reads after a control.
+  std::vector<int>::const_iterator firstStopAfter(const std::vector<int> &stops, int control) const;
   QRect focusRing(int control) const;
   // The second press of a pair whose first went to another screen: Orca's
   // click command can click twice, and the second must not land on the
