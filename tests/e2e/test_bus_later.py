@@ -4,7 +4,6 @@ KIRMAVO_A11Y_FLAGS=later: a session bus and nothing more). The program must
 not start that bus itself, and once it appears, and Orca with it, the
 program must be read: Orca hears the shown screen and its keys work."""
 import os
-import re
 import shutil
 import subprocess
 import tempfile
@@ -12,6 +11,7 @@ import unittest
 
 import e2e
 import screenreader
+import test_screenreader_later as later
 from test_accessibility import NAMES, said
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -26,6 +26,8 @@ def bus_up():
 
 
 class BusComesLater(unittest.TestCase):
+    hear = later.ScreenReaderComesAndGoes.hear
+
     def setUp(self):
         if os.environ.get("KIRMAVO_A11Y_FLAGS") != "later":
             self.skipTest("runs under a11y-bus with KIRMAVO_A11Y_FLAGS=later")
@@ -60,14 +62,11 @@ class BusComesLater(unittest.TestCase):
         self.addCleanup(orca.close)
         if os.environ.get("KIRMAVO_ORCA_LOG"):
             self.addCleanup(shutil.copy, orca.log, os.environ["KIRMAVO_ORCA_LOG"])
-        for text in (NAMES["Form1"], said("Form1", "Label1")):
-            self.assertTrue(orca.wait_spoken("^" + re.escape(text), 15),
-                            f"Orca did not say {text!r}; it said: {orca.spoken()}")
+        self.hear(orca, NAMES["Form1"], said("Form1", "Label1"))
         orca.mark()
         e2e.sh("xdotool", "key", "Return")
         self.assertTrue(e2e.poll(lambda: e2e.shown_screens() == {"Form2"}, 5), e2e.shown_screens())
-        self.assertTrue(orca.wait_spoken("^" + re.escape(NAMES["Form2"]), 15),
-                        f"Orca did not say the menu; it said: {orca.spoken()}")
+        self.hear(orca, NAMES["Form2"])
 
 
 if __name__ == "__main__":

@@ -25,10 +25,13 @@ def phrase(text):
     return "^" + re.escape(text)
 
 
+# A radio button, as Orca names the role in Russian or English.
+RADIO = "(переключатель|radio button)"
+
+
 def radio(selected):
     """A radio button's state and role, as Orca says them in Russian or English."""
-    return "^(не выбрано|not selected) (переключатель|radio button)" if not selected else \
-        "^(выбрано|selected) (переключатель|radio button)"
+    return ("^(выбрано|selected) " if selected else "^(не выбрано|not selected) ") + RADIO
 
 
 def notice(text):
@@ -184,7 +187,7 @@ class WithOrca(unittest.TestCase):
         self.press("Tab", {"Form19"}, "^Обои\\.$", radio(False))
         self.press("Return", {"Form19"}, notice("Выбрано: Обои."))
         # Where am I: the button says it is the chosen one of its set.
-        self.press("KP_Enter", {"Form19"}, "^Обои (переключатель|radio button)", "^(выбран|selected)")
+        self.press("KP_Enter", {"Form19"}, "^Обои " + RADIO, "^(выбран|selected)")
         # The caption is read line by line, as it is drawn.
         self.review_lines({"Form19"}, "Обои для рабочего стола", "в трёх размерах", "Шесть обоев для рабочего стола")
         self.press("shift+Tab", {"Form19"}, phrase("Шуточные новости"))
